@@ -1,0 +1,70 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "app/headless/ScriptedInput.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventRegistry.h"
+#include "platform/scene/Time.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Debug.h"
+#include "platform/store/Prefs.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::string Stamp() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", Time::time);
+    return text;
+}
+
+}  // namespace
+
+int HeadlessRunner::Run(const RunOptions& options) {
+    auto previousSink = Debug::SetSink([this](std::string_view line) {
+        out_ << Stamp() << ' ' << line << '\n';
+    });
+    EventBase::SetTraceSink([this](std::string_view event, std::string_view payload) {
+        out_ << Stamp() << " event " << event;
+        if (!payload.empty()) out_ << ' ' << payload;
+        out_ << '\n';
+    });
+
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    Prefs::Open(DataFolder::Get());
+
+    int code = 0;
+    {
+        ScriptedInput script;
+        std::string error;
+        if (!options.inputFile.empty()) error = script.Load(options.inputFile);
+        Engine engine(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
+        if (error.empty()) error = engine.LoadBuild();
+        if (error.empty()) error = engine.LoadSceneNow(options.level.value_or(0));
+        if (!error.empty()) {
+            Debug::Log(error);
+            code = 1;
+        } else {
+            for (const TouchEvent& event : script.events()) engine.input().Queue(event);
+            const auto frames = static_cast<long long>(options.seconds * 60.0 + 0.5);
+            for (long long frame = 0; frame < frames; ++frame) {
+                engine.Tick(kFrame);
+                if (!engine.sceneError().empty()) {
+                    code = 1;
+                    break;
+                }
+            }
+        }
+    }
+    Analytics::Flush();
+    Prefs::Close();
+    EventBase::SetTraceSink(nullptr);
+    Debug::SetSink(std::move(previousSink));
+    out_.flush();
+    return code;
+}

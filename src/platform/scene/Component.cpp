@@ -1,0 +1,85 @@
+#include "platform/scene/Component.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Debug.h"
+
+Component::~Component() {
+    EndRoutines();
+#ifndef NDEBUG
+    // A freed component still on an event's list would be called through freed memory by the
+    // next raise: stop here, loudly, while the culprit is known.
+    if (const EventBase* event = EventRegistry::FindSubscription(this)) {
+        std::fprintf(stderr, "freed component still subscribed to %s: unsubscribe in OnDisable\n",
+                     event->Name().c_str());
+        std::abort();
+    }
+#endif
+}
+
+Transform& Component::transform() const { return gameObject_->transform; }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Refresh();
+}
+
+void Component::Refresh() {
+    if (gameObject_ == nullptr || !gameObject_->built_) return;
+    const bool objectActive = gameObject_->activeInHierarchy();
+    // Routines belong to an active object: deactivating it (or a parent) ends them, while
+    // disabling the component alone does not.
+    if (!objectActive) EndRoutines();
+    if (objectActive && !awoken_) {
+        awoken_ = true;
+        Awake();
+    }
+    const bool shouldBeEffective = objectActive && enabled_;
+    if (shouldBeEffective == effective_) return;
+    effective_ = shouldBeEffective;
+    if (effective_) {
+        if (!started_ && !startQueued_) {
+            startQueued_ = true;
+            gameObject_->engine().QueueStart(*this);
+        }
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}
+
+void Component::StartRoutine(Routine routine) {
+    auto handle = routine.Release();
+    if (!gameObject_->activeInHierarchy()) {
+        handle.destroy();
+        Debug::Log("routine not started: object '" + gameObject_->name + "' is inactive");
+        return;
+    }
+    gameObject_->engine().Timers().Start(*this, handle);
+}
+
+void Component::ScheduleCall(BoundCall<> call, double delay) {
+    gameObject_->engine().Timers().ScheduleCall(*this, call, delay);
+}
+
+void Component::EndRoutines() {
+    // End() may remove entries from the list while we walk it, so walk a copy.
+    const std::vector<RoutineState*> routines = routines_;
+    for (RoutineState* state : routines) {
+        TimerQueue::End(*state);
+        if (!state->running) {
+            auto& list = routines_;
+            for (auto it = list.begin(); it != list.end(); ++it) {
+                if (*it == state) {
+                    list.erase(it);
+                    break;
+                }
+            }
+        }
+    }
+}

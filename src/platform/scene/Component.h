@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Object.h"
+#include "platform/scene/Routine.h"
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// Base of every behaviour attached to a scene object. The engine calls the overrides in the
+// order and at the moments its frame contract fixes.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnCollisionEnter(Collision& collision) {}
+    virtual void OnDestroy() {}
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy: what the lifecycle calls follow.
+    bool isActiveAndEnabled() const { return effective_; }
+    bool started() const { return started_; }
+
+    // Runs the routine at once up to its first wait. The routine ends when this component's
+    // object becomes inactive in the hierarchy or the component is freed.
+    void StartRoutine(Routine routine);
+    // Calls an operation of this component after `delay` seconds of game time; only freeing the
+    // component cancels it.
+    template <typename T>
+    void Invoke(void (T::*method)(), double delay) {
+        ScheduleCall(BoundCall<>(static_cast<T*>(this), method), delay);
+    }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class TimerQueue;
+    friend class SceneBuilder;
+
+    void ScheduleCall(BoundCall<> call, double delay);
+    // Brings the effective state in line with the enabled flag and the object's activity,
+    // running Awake, OnEnable and OnDisable as needed.
+    void Refresh();
+    void EndRoutines();
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool effective_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    std::vector<RoutineState*> routines_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/scene/WiredCall.h"
+
+class Component;
+class LoadContext;
+
+// One field a level file may set on a component.
+struct FieldSpec {
+    std::string name;
+    bool required = false;
+    std::size_t minLength = 0;  // arrays only
+    bool positive = false;      // numbers (and arrays of numbers) that must be > 0
+    // Reads the value into the component; returns an error text, or empty when all is well.
+    std::function<std::string(Component&, const nlohmann::json&, LoadContext&, const FieldSpec&)>
+        read;
+};
+
+enum class ArgKind { None, Int, Float, Bool, String };
+
+// One operation a level file may wire to a button, a track trigger or another call site.
+struct OperationSpec {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const WiredArg&)> call;
+};
+
+// A component type as level files know it: its name, how to make one, its fields and its
+// wired operations.
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<bool(const Component&)> isInstance;
+    std::vector<FieldSpec> fields;
+    std::vector<OperationSpec> operations;
+
+    const FieldSpec* FindField(const std::string& field) const;
+    const OperationSpec* FindOperation(const std::string& operation) const;
+};

@@ -1,0 +1,295 @@
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/scene/EventRegistry.h"
+#include "platform/scene/SceneBuilder.h"
+#include "platform/scene/Time.h"
+#include "platform/services/Debug.h"
+#include "platform/services/Random.h"
+
+namespace {
+
+constexpr double kFixedStep = 0.02;
+constexpr double kClockTolerance = 1e-9;
+
+std::vector<void (*)()>& ResetHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+std::filesystem::path EngineOptions::DefaultRoot() {
+    if (const char* root = std::getenv("CARRERA_ROOT"); root != nullptr && *root != '\0') {
+        return root;
+    }
+    return CARRERA_SOURCE_ROOT;
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), templates_(*this, options_.root / "assets") {
+    current_ = this;
+    EventRegistry::ResetAll();
+    for (auto hook : ResetHooks()) hook();
+    Random::InitState(options_.seed);
+    Time::time = 0.0;
+    Time::deltaTime = 0.0f;
+    Time::frameCount = 0;
+    // What a scene built before the first frame waits for counts from frame 0.
+    timers_.SetClock(0.0, -1);
+}
+
+Engine::~Engine() {
+    UnloadScene();
+    timers_.Clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (current_ == nullptr) {
+        Debug::Log("no engine is running");
+        std::abort();
+    }
+    return *current_;
+}
+
+void Engine::AddResetHook(void (*hook)()) { ResetHooks().push_back(hook); }
+
+void Engine::Tick(double dt) {
+    AdvanceClock(dt);
+    // 1. Input.
+    input_.Latch(Time::time);
+    // 2. Start.
+    RunStarts();
+    // 3. Fixed steps.
+    RunFixedSteps();
+    // 4. Update.
+    RunUpdates();
+    // 6. The timer queue: routines and delayed calls that are due.
+    timers_.RunDue();
+    // 8. End of frame.
+    EndFrame();
+    ++frame_;
+}
+
+void Engine::AdvanceClock(double dt) {
+    if (runDt_ < 0.0) {
+        runDt_ = dt;
+    } else if (dt != runDt_) {
+        runBase_ += static_cast<double>(frame_ - runStartFrame_) * runDt_;
+        runStartFrame_ = frame_;
+        runDt_ = dt;
+    }
+    Time::time = runBase_ + static_cast<double>(frame_ - runStartFrame_) * runDt_;
+    Time::deltaTime = static_cast<float>(dt);
+    Time::frameCount = frame_;
+    timers_.SetClock(Time::time, frame_);
+}
+
+void Engine::QueueStart(Component& component) { startQueue_.push_back(&component); }
+
+void Engine::RunStarts() {
+    // What a Start enables joins this same pass.
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* component = startQueue_[i].get();
+        if (component == nullptr) continue;
+        component->startQueued_ = false;
+        if (component->started_ || !component->effective_) continue;
+        component->started_ = true;
+        component->Start();
+    }
+    startQueue_.clear();
+}
+
+void Engine::RunFixedSteps() {
+    const float frameDelta = Time::deltaTime;
+    while (static_cast<double>(fixedSteps_ + 1) * kFixedStep <= Time::time + kClockTolerance) {
+        ++fixedSteps_;
+        Time::deltaTime = static_cast<float>(kFixedStep);
+        const std::size_t count = objects_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            GameObject& object = *objects_[i];
+            for (std::size_t c = 0; c < object.components_.size(); ++c) {
+                Component& component = *object.components_[c];
+                if (component.started_ && component.effective_) component.FixedUpdate();
+            }
+        }
+    }
+    Time::deltaTime = frameDelta;
+}
+
+void Engine::RunUpdates() {
+    // Objects made during the pass are not started yet, so they are not visited.
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject& object = *objects_[i];
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            Component& component = *object.components_[c];
+            if (component.started_ && component.effective_) component.Update();
+        }
+    }
+}
+
+void Engine::EndFrame() {
+    if (anyMarked_) FreeMarked();
+    if (requestedScene_ >= 0) {
+        const int index = requestedScene_;
+        requestedScene_ = -1;
+        LoadSceneNow(index);
+    }
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (object == nullptr || object->markedForDestroy_) return;
+    object->markedForDestroy_ = true;
+    for (GameObject* child : object->children_) Destroy(child);
+    anyMarked_ = true;
+}
+
+void Engine::Teardown(GameObject& object) {
+    // Disabled first, so no listener outlives its object; then the destroy hooks.
+    for (auto& component : object.components_) {
+        if (component->effective_) {
+            component->effective_ = false;
+            component->OnDisable();
+        }
+        component->EndRoutines();
+    }
+    for (auto& component : object.components_) {
+        if (component->awoken_) component->OnDestroy();
+    }
+}
+
+void Engine::FreeMarked() {
+    anyMarked_ = false;
+    for (auto& object : objects_) {
+        if (object->markedForDestroy_) Teardown(*object);
+    }
+    for (auto& object : objects_) {
+        if (!object->markedForDestroy_) continue;
+        GameObject* parent = object->parent_;
+        if (parent != nullptr && !parent->markedForDestroy_) {
+            auto& siblings = parent->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), object.get()),
+                           siblings.end());
+        }
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const auto& object) { return object->markedForDestroy_; }),
+                   objects_.end());
+}
+
+void Engine::UnloadScene() {
+    for (auto& object : objects_) Teardown(*object);
+    objects_.clear();
+    startQueue_.clear();
+    anyMarked_ = false;
+}
+
+std::string Engine::LoadBuild() { return build_.Load(options_.root / "levels"); }
+
+std::string Engine::LoadSceneNow(int index) {
+    if (index < 0 || index >= build_.Count()) {
+        sceneError_ = "no scene " + std::to_string(index) + " in the build (it has " +
+                      std::to_string(build_.Count()) + ")";
+        Debug::Log("scene " + std::to_string(index) + " not loaded: " + sceneError_);
+        return sceneError_;
+    }
+    return LoadSceneFile(options_.root / build_.File(index), index);
+}
+
+std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) {
+    const std::string file = index >= 0 ? build_.File(index) : path.filename().string();
+    // The old scene goes whole: disabled, freed, and everything it had waiting with it.
+    UnloadScene();
+    timers_.Clear();
+    activeScene_ = index;
+
+    std::string error;
+    nlohmann::json scene;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = file + ": cannot be opened";
+    } else {
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            scene = nlohmann::json::parse(text.str());
+        } catch (const nlohmann::json::parse_error& e) {
+            // The parser reports the byte where it stopped; that is where the author looks.
+            error = file + ": not valid JSON (" + e.what() + ")";
+        }
+    }
+    std::vector<std::unique_ptr<GameObject>> made;
+    if (error.empty()) {
+        SceneBuilder builder(*this, templates_);
+        error = builder.BuildScene(scene, file, made);
+    }
+    if (!error.empty()) {
+        sceneError_ = error;
+        Debug::Log("scene " + std::to_string(index) + " not loaded: " + error);
+        return error;
+    }
+    sceneError_.clear();
+    Adopt(made);
+    Debug::Log("scene " + std::to_string(index) + " loaded");
+    return {};
+}
+
+void Engine::Adopt(std::vector<std::unique_ptr<GameObject>>& made) {
+    const std::size_t first = objects_.size();
+    for (auto& object : made) {
+        object->built_ = true;
+        objects_.push_back(std::move(object));
+    }
+    made.clear();
+    // Component by component in file order: Awake, and at once OnEnable.
+    const std::size_t last = objects_.size();
+    for (std::size_t i = first; i < last; ++i) {
+        GameObject& object = *objects_[i];
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            object.components_[c]->Refresh();
+        }
+    }
+}
+
+GameObject* Engine::CreateObject(const std::string& name) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    objects_.back()->built_ = true;
+    return objects_.back().get();
+}
+
+GameObject* Engine::Instantiate(TemplateRef source, const glm::vec3& position,
+                                const glm::quat& rotation) {
+    if (source == nullptr) return nullptr;
+    std::vector<std::unique_ptr<GameObject>> made;
+    SceneBuilder builder(*this, templates_);
+    const std::string error = builder.BuildCopy(*source, made);
+    if (!error.empty()) {
+        // Templates are checked when loaded, so this means the template changed on disk.
+        Debug::Log("copy of '" + source->name + "' not made: " + error);
+        return nullptr;
+    }
+    GameObject* root = made.front().get();
+    root->transform.localPosition = position;
+    root->transform.localRotation = rotation;
+    Adopt(made);
+    return root;
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+    for (const auto& object : objects_) {
+        if (object->name == name && !object->markedForDestroy_) return object.get();
+    }
+    return nullptr;
+}
+
+GameObject* Instantiate(TemplateRef source, const glm::vec3& position, const glm::quat& rotation) {
+    return Engine::Current().Instantiate(source, position, rotation);
+}
+
+void Destroy(GameObject* object) { Engine::Current().Destroy(object); }

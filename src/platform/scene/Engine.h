@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/input/Input.h"
+#include "platform/scene/BuildList.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TemplateLibrary.h"
+#include "platform/scene/TimerQueue.h"
+
+struct EngineOptions {
+    // Where levels/ and assets/ are.
+    std::filesystem::path root = DefaultRoot();
+    std::uint64_t seed = 1;
+
+    static std::filesystem::path DefaultRoot();
+};
+
+// The one game of the process: the active scene's objects, the frame loop and the services
+// behind the static facades (Time, Input, SceneManager, Resources ...). Tick is the one place
+// where the order of a frame is written down.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent() { return current_ != nullptr; }
+    // Process-wide values (the game's static integers) register a reset that every new engine
+    // runs, so each game and each test starts from the same state.
+    static void AddResetHook(void (*hook)());
+
+    void Tick(double dt);
+
+    // Scenes.
+    std::string LoadBuild();
+    // Builds a scene of the build at once (the boot scene before the first frame; tests).
+    std::string LoadSceneNow(int index);
+    // Builds a scene file at once as the active scene (tests, tools).
+    std::string LoadSceneFile(const std::filesystem::path& file, int index = -1);
+    // Takes effect at the end of the frame; the last request of a frame wins.
+    void RequestScene(int index) { requestedScene_ = index; }
+    int ActiveScene() const { return activeScene_; }
+    int SceneCount() const { return build_.Count(); }
+    // The last scene that failed to build, with the reason (empty when all went well).
+    const std::string& sceneError() const { return sceneError_; }
+
+    // Objects.
+    GameObject* CreateObject(const std::string& name = "GameObject");
+    GameObject* Instantiate(TemplateRef source, const glm::vec3& position,
+                            const glm::quat& rotation);
+    void Destroy(GameObject* object);
+    GameObject* Find(const std::string& name) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    Input& input() { return input_; }
+    TimerQueue& Timers() { return timers_; }
+    TemplateLibrary& templates() { return templates_; }
+    const std::filesystem::path& root() const { return options_.root; }
+    std::int64_t frame() const { return frame_; }
+
+    void QueueStart(Component& component);
+
+private:
+    void AdvanceClock(double dt);
+    void RunStarts();
+    void RunFixedSteps();
+    void RunUpdates();
+    void EndFrame();
+    void FreeMarked();
+    void UnloadScene();
+    // Hands freshly assembled objects to the scene and runs their Awake and OnEnable.
+    void Adopt(std::vector<std::unique_ptr<GameObject>>& made);
+    static void Teardown(GameObject& object);
+
+    static inline Engine* current_ = nullptr;
+
+    EngineOptions options_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<Component>> startQueue_;
+    bool anyMarked_ = false;
+    Input input_;
+    TimerQueue timers_;
+    TemplateLibrary templates_;
+    BuildList build_;
+    int activeScene_ = -1;
+    int requestedScene_ = -1;
+    std::string sceneError_;
+
+    std::int64_t frame_ = 0;
+    // Game time is base + frames x dt over each run of frames with the same dt.
+    double runBase_ = 0.0;
+    std::int64_t runStartFrame_ = 0;
+    double runDt_ = -1.0;
+    std::int64_t fixedSteps_ = 0;
+};
+
+// The gameplay's way to the scene: copies of templates and deferred destruction.
+GameObject* Instantiate(TemplateRef source, const glm::vec3& position,
+                        const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+void Destroy(GameObject* object);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+
+class Engine;
+
+// A scene object: name, contact layer, tag, active flag, place in the hierarchy, transform and
+// components. The engine owns every object of the scene; objects are freed only at the end of a
+// frame.
+class GameObject final : public Object {
+public:
+    explicit GameObject(Engine& engine, std::string name = "GameObject");
+    ~GameObject() override;
+
+    std::string name;
+    int layer = 0;
+    std::string tag;
+    Transform transform{*this};
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Runs the lifecycle calls of every component whose effective state changes before it
+    // returns (Awake and OnEnable on activation, OnDisable on deactivation).
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    Component* AddComponent(std::unique_ptr<Component> component);
+    template <typename T>
+    T* AddComponent() {
+        return static_cast<T*>(AddComponent(std::make_unique<T>()));
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+    // Searches this object, then its children depth first in order, inactive ones included.
+    template <typename T>
+    T* GetComponentInChildren() const {
+        if (T* own = GetComponent<T>()) return own;
+        for (const GameObject* child : children_) {
+            if (T* found = child->GetComponentInChildren<T>()) return found;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out) const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+        }
+        for (const GameObject* child : children_) child->GetComponentsInChildren(out);
+    }
+
+    bool IsMarkedForDestroy() const { return markedForDestroy_; }
+    Engine& engine() const { return engine_; }
+
+private:
+    friend class Engine;
+    friend class SceneBuilder;
+    friend class Component;
+
+    // Lifecycle calls for this object and its descendants after their hierarchy state changed.
+    void PropagateActivation(bool nowActive);
+
+    Engine& engine_;
+    bool activeSelf_ = true;
+    // Built objects take part in the lifecycle; while a scene or copy is being assembled they
+    // wait until every reference is resolved.
+    bool built_ = false;
+    bool markedForDestroy_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};

@@ -1,0 +1,331 @@
+#include "platform/scene/SceneBuilder.h"
+
+#include <algorithm>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TemplateLibrary.h"
+
+namespace {
+
+std::map<std::string, SceneBuilder::SectionReader>& Sections() {
+    static std::map<std::string, SceneBuilder::SectionReader> sections;
+    return sections;
+}
+
+const std::vector<std::string> kPlainKeys = {"id", "name", "layer", "tag", "active",
+                                             "position", "rotation", "scale", "components",
+                                             "children"};
+const std::vector<std::string> kPlacedKeys = {"template", "overrides"};
+
+bool Contains(const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::string ReadVec3(const nlohmann::json& j, glm::vec3& out) {
+    if (j.is_number()) {  // a uniform scale
+        out = glm::vec3(j.get<float>());
+        return {};
+    }
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
+        !j[2].is_number()) {
+        return "expected an array of 3 numbers, got " + j.dump();
+    }
+    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    return {};
+}
+
+}  // namespace
+
+void SceneBuilder::RegisterSection(const std::string& key, SectionReader reader) {
+    Sections()[key] = std::move(reader);
+}
+
+SceneBuilder::SceneBuilder(Engine& engine, TemplateLibrary& templates)
+    : engine_(engine), templates_(templates), context_(engine, templates) {}
+
+std::string SceneBuilder::Where(const IdScope& scope, const std::string& object,
+                                const std::string& component, const std::string& field) const {
+    std::string where = scope.file;
+    if (!object.empty()) where += ": object " + object;
+    if (!component.empty()) where += ", component " + component;
+    if (!field.empty()) where += ", field '" + field + "'";
+    return where;
+}
+
+std::string SceneBuilder::Label(const GameObject& object, const nlohmann::json& desc) {
+    std::string label = "'" + object.name + "'";
+    if (desc.is_object() && desc.contains("id") && desc["id"].is_string()) {
+        label += " (#" + desc["id"].get<std::string>() + ")";
+    }
+    return label;
+}
+
+std::string SceneBuilder::BuildScene(const nlohmann::json& scene, const std::string& file,
+                                     std::vector<std::unique_ptr<GameObject>>& out) {
+    out_ = &out;
+    IdScope& scope = scopes_.emplace_back();
+    scope.file = file;
+    if (!scene.is_object()) return file + ": a scene file is one JSON object";
+    if (!scene.contains("objects") || !scene["objects"].is_array()) {
+        return file + ": needs an array \"objects\"";
+    }
+    context_.scope = &scope;
+    context_.file = file;
+    for (const auto& [key, value] : scene.items()) {
+        if (key == "objects") continue;
+        auto section = Sections().find(key);
+        if (section == Sections().end()) return file + ": unknown key '" + key + "'";
+        context_.object.clear();
+        context_.component.clear();
+        context_.field = key;
+        std::string error = section->second(value, context_);
+        if (!error.empty()) return file + ": '" + key + "': " + error;
+    }
+    for (const auto& desc : scene["objects"]) {
+        GameObject* made = nullptr;
+        std::string error = BuildObject(desc, scope, nullptr, made);
+        if (!error.empty()) return error;
+    }
+    return SetFields();
+}
+
+std::string SceneBuilder::BuildCopy(const Template& source,
+                                    std::vector<std::unique_ptr<GameObject>>& out) {
+    out_ = &out;
+    IdScope& scope = scopes_.emplace_back();
+    scope.file = source.file;
+    GameObject* made = nullptr;
+    std::string error = BuildObject(source.root, scope, nullptr, made);
+    if (!error.empty()) return error;
+    return SetFields();
+}
+
+std::string SceneBuilder::BuildObject(const nlohmann::json& desc, IdScope& scope,
+                                      GameObject* parent, GameObject*& made) {
+    if (!desc.is_object()) return scope.file + ": an object must be a JSON object, got " + desc.dump();
+    if (desc.contains("template")) return BuildPlaced(desc, scope, parent, made);
+    return BuildPlain(desc, scope, parent, made);
+}
+
+std::string SceneBuilder::BuildPlain(const nlohmann::json& desc, IdScope& scope,
+                                     GameObject* parent, GameObject*& made) {
+    out_->push_back(std::make_unique<GameObject>(engine_));
+    made = out_->back().get();
+    if (parent != nullptr) made->SetParent(parent, false);
+    files_[made] = scope.file;
+    std::string error = ApplyObjectKeys(desc, scope, *made, {}, false);
+    if (!error.empty()) return error;
+    if (desc.contains("id")) {
+        if (!desc["id"].is_string() || desc["id"].get<std::string>().empty()) {
+            return Where(scope, labels_[made]) + ": 'id' must be a non-empty text";
+        }
+        const std::string id = desc["id"].get<std::string>();
+        if (!scope.ids.emplace(id, made).second) {
+            return Where(scope, labels_[made]) + ": id '" + id + "' is used twice";
+        }
+    }
+    if (desc.contains("children")) {
+        if (!desc["children"].is_array()) {
+            return Where(scope, labels_[made]) + ": 'children' must be an array";
+        }
+        for (const auto& child : desc["children"]) {
+            GameObject* childMade = nullptr;
+            error = BuildObject(child, scope, made, childMade);
+            if (!error.empty()) return error;
+        }
+    }
+    return {};
+}
+
+std::string SceneBuilder::BuildPlaced(const nlohmann::json& desc, IdScope& scope,
+                                      GameObject* parent, GameObject*& made) {
+    if (!desc["template"].is_string()) {
+        return scope.file + ": 'template' must be a template name, got " + desc["template"].dump();
+    }
+    const std::string name = desc["template"].get<std::string>();
+    std::string error;
+    TemplateRef source = templates_.Load(name, error);
+    if (source == nullptr) return scope.file + ": " + error;
+
+    IdScope& inner = scopes_.emplace_back();
+    inner.file = source->file;
+    error = BuildObject(source->root, inner, parent, made);
+    if (!error.empty()) return error;
+
+    // The placing file's own values go on top of the template's.
+    error = ApplyObjectKeys(desc, scope, *made, kPlacedKeys, true);
+    if (!error.empty()) return error;
+    if (desc.contains("overrides")) {
+        const auto& overrides = desc["overrides"];
+        if (!overrides.is_object()) {
+            return Where(scope, labels_[made]) + ": 'overrides' must map inner ids to values";
+        }
+        for (const auto& [innerId, values] : overrides.items()) {
+            auto it = inner.ids.find(innerId);
+            if (it == inner.ids.end()) {
+                return Where(scope, labels_[made]) + ": 'overrides': template '" + name +
+                       "' has no object with id '" + innerId + "'";
+            }
+            if (!values.is_object() || values.contains("id") || values.contains("children")) {
+                return Where(scope, labels_[made]) + ": 'overrides' of '" + innerId +
+                       "' must be an object of fields (no id, no children)";
+            }
+            error = ApplyObjectKeys(values, scope, *it->second, {}, true);
+            if (!error.empty()) return error;
+        }
+    }
+    if (desc.contains("id")) {
+        if (!desc["id"].is_string() || desc["id"].get<std::string>().empty()) {
+            return Where(scope, labels_[made]) + ": 'id' must be a non-empty text";
+        }
+        const std::string id = desc["id"].get<std::string>();
+        if (!scope.ids.emplace(id, made).second) {
+            return Where(scope, labels_[made]) + ": id '" + id + "' is used twice";
+        }
+        // The copy's inner objects can be named from the placing file as "#id.innerId".
+        for (const auto& [innerId, object] : inner.ids) scope.ids[id + "." + innerId] = object;
+    }
+    if (desc.contains("children")) {
+        if (!desc["children"].is_array()) {
+            return Where(scope, labels_[made]) + ": 'children' must be an array";
+        }
+        for (const auto& child : desc["children"]) {
+            GameObject* childMade = nullptr;
+            error = BuildObject(child, scope, made, childMade);
+            if (!error.empty()) return error;
+        }
+    }
+    return {};
+}
+
+std::string SceneBuilder::ApplyObjectKeys(const nlohmann::json& desc, const IdScope& scope,
+                                          GameObject& object,
+                                          const std::vector<std::string>& extraKeys,
+                                          bool mergeComponents) {
+    if (desc.contains("name")) {
+        if (!desc["name"].is_string()) {
+            return Where(scope, labels_[&object]) + ": 'name' must be a text";
+        }
+        object.name = desc["name"].get<std::string>();
+    }
+    labels_[&object] = Label(object, desc);
+    const std::string& label = labels_[&object];
+    for (const auto& [key, value] : desc.items()) {
+        if (!Contains(kPlainKeys, key) && !Contains(extraKeys, key)) {
+            return Where(scope, label) + ": unknown key '" + key + "'";
+        }
+    }
+    if (desc.contains("layer")) {
+        const auto& layer = desc["layer"];
+        if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31) {
+            return Where(scope, label) + ": 'layer' must be an integer 0..31, got " + layer.dump();
+        }
+        object.layer = layer.get<int>();
+    }
+    if (desc.contains("tag")) {
+        if (!desc["tag"].is_string()) return Where(scope, label) + ": 'tag' must be a text";
+        object.tag = desc["tag"].get<std::string>();
+    }
+    if (desc.contains("active")) {
+        if (!desc["active"].is_boolean()) return Where(scope, label) + ": 'active' must be true or false";
+        object.activeSelf_ = desc["active"].get<bool>();
+    }
+    glm::vec3 v;
+    if (desc.contains("position")) {
+        std::string error = ReadVec3(desc["position"], v);
+        if (!error.empty()) return Where(scope, label) + ": 'position': " + error;
+        object.transform.localPosition = v;
+    }
+    if (desc.contains("rotation")) {
+        std::string error = ReadVec3(desc["rotation"], v);
+        if (!error.empty()) return Where(scope, label) + ": 'rotation': " + error;
+        object.transform.SetLocalEulerAngles(v);
+    }
+    if (desc.contains("scale")) {
+        std::string error = ReadVec3(desc["scale"], v);
+        if (!error.empty()) return Where(scope, label) + ": 'scale': " + error;
+        object.transform.localScale = v;
+    }
+    if (desc.contains("components")) {
+        return AddComponents(desc["components"], scope, object, mergeComponents);
+    }
+    return {};
+}
+
+std::string SceneBuilder::AddComponents(const nlohmann::json& list, const IdScope& scope,
+                                        GameObject& object, bool mergeIntoExisting) {
+    const std::string& label = labels_[&object];
+    if (!list.is_array()) return Where(scope, label) + ": 'components' must be an array";
+    for (const auto& entry : list) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            return Where(scope, label) + ": each component needs a \"type\", got " + entry.dump();
+        }
+        const std::string typeName = entry["type"].get<std::string>();
+        const ComponentType* type = ComponentRegistry::Find(typeName);
+        if (type == nullptr) {
+            return Where(scope, label) + ": unknown component type '" + typeName + "'";
+        }
+        Component* component = nullptr;
+        if (mergeIntoExisting) {
+            for (const auto& existing : object.components()) {
+                if (type->isInstance(*existing)) {
+                    component = existing.get();
+                    break;
+                }
+            }
+        }
+        if (component == nullptr) {
+            object.components_.push_back(type->create());
+            component = object.components_.back().get();
+            component->gameObject_ = &object;
+        }
+        for (const auto& [field, value] : entry.items()) {
+            if (field == "type") continue;
+            if (field == "enabled") {
+                if (!value.is_boolean()) {
+                    return Where(scope, label, typeName, field) + ": expected true or false";
+                }
+                component->enabled_ = value.get<bool>();
+                continue;
+            }
+            if (type->FindField(field) == nullptr) {
+                return Where(scope, label, typeName, field) + ": unknown field";
+            }
+            pending_.push_back({component, type, field, value, &scope, label});
+        }
+    }
+    return {};
+}
+
+std::string SceneBuilder::SetFields() {
+    // Every required field must be given somewhere (by the template or by the placing file).
+    std::map<std::pair<const Component*, std::string>, bool> given;
+    for (const PendingField& field : pending_) {
+        const FieldSpec* spec = field.type->FindField(field.name);
+        context_.scope = field.scope;
+        context_.file = field.scope->file;
+        context_.object = field.object;
+        context_.component = field.type->name;
+        context_.field = field.name;
+        std::string error = spec->read(*field.component, field.value, context_, *spec);
+        if (!error.empty()) {
+            return Where(*field.scope, field.object, field.type->name, field.name) + ": " + error;
+        }
+        given[{field.component, field.name}] = true;
+    }
+    for (const auto& object : *out_) {
+        for (const auto& component : object->components()) {
+            const ComponentType* type = ComponentRegistry::Find(typeid(*component));
+            if (type == nullptr) continue;
+            for (const FieldSpec& spec : type->fields) {
+                if (spec.required && !given.count({component.get(), spec.name})) {
+ return files_[object.get()] + ": object " + labels_[object.get()] + ", component " + type->name +
+                           ", field '" + spec.name + "': required field missing";
+                }
+            }
+        }
+    }
+    return {};
+}

@@ -1,0 +1,74 @@
+#include "platform/scene/TemplateLibrary.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneBuilder.h"
+
+namespace {
+
+// Template names come from level files; keep them to plain names so a level cannot make us
+// open a file outside assets/.
+bool IsPlainName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.get();
+    if (auto it = failed_.find(name); it != failed_.end()) {
+        error = it->second;
+        return nullptr;
+    }
+    if (!IsPlainName(name)) {
+        error = "bad template name '" + name + "' (letters, digits, '_' and '-' only)";
+        return nullptr;
+    }
+    if (loading_.count(name) != 0) {
+        error = "template '" + name + "' contains itself";
+        return nullptr;
+    }
+    const std::filesystem::path path = folder_ / (name + ".json");
+    const std::string file = "assets/" + name + ".json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "missing template '" + name + "' (" + file + ")";
+        failed_[name] = error;
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        error = file + ": not a template (expected one JSON object)";
+        failed_[name] = error;
+        return nullptr;
+    }
+    auto made = std::make_unique<Template>();
+    made->name = name;
+    made->file = file;
+    made->root = std::move(parsed);
+
+    loading_.insert(name);
+    std::vector<std::unique_ptr<GameObject>> scratch;
+    SceneBuilder builder(engine_, *this);
+    const std::string problem = builder.BuildCopy(*made, scratch);
+    loading_.erase(name);
+    if (!problem.empty()) {
+        error = problem;
+        failed_[name] = error;
+        return nullptr;
+    }
+    TemplateRef ref = made.get();
+    loaded_[name] = std::move(made);
+    return ref;
+}

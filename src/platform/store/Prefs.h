@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+class PrefsStore;
+
+// The game's settings as the game sees them: integers by name, read every frame from memory.
+// Until a store is opened (and after it is closed) values live in memory only, so tests and
+// tools that never open one work the same way. Used from the game thread only.
+class Prefs {
+  public:
+    // The stored value, or defaultValue while the key was never written.
+    static int GetInt(std::string_view key, int defaultValue);
+    // Visible to the next read at once and committed to the open store straight away.
+    static void SetInt(std::string_view key, int value);
+    // Opens <dataDir>/prefs.db in place of any store that is open; what was only in memory
+    // before is dropped, the file is what counts.
+    static void Open(const std::filesystem::path& dataDir);
+    // Goes back to an empty store in memory.
+    static void Close();
+
+  private:
+    static std::unique_ptr<PrefsStore>& Current();
+};

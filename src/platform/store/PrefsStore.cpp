@@ -1,0 +1,383 @@
+#include "platform/store/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/services/Debug.h"
+
+namespace {
+
+struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+// The side files SQLite keeps next to a database in write-ahead-log mode.
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm"};
+constexpr int kMaxAsideCopies = 9999;
+
+std::filesystem::path WithSuffix(std::filesystem::path path, const std::string& suffix) {
+    path += suffix;
+    return path;
+}
+
+std::string SystemError(sqlite3* db) {
+    int error = db == nullptr ? 0 : sqlite3_system_errno(db);
+    if (error == 0) return {};
+    return std::string(" (") + std::strerror(error) + ")";
+}
+
+std::string SqliteReason(int rc, sqlite3* db) {
+    const char* message = db == nullptr ? sqlite3_errstr(rc) : sqlite3_errmsg(db);
+    return std::string(message) + SystemError(db);
+}
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+int PrepareStatement(sqlite3* db, const char* sql, Statement& statement) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    statement.reset(raw);
+    return rc;
+}
+
+// Runs a statement of fixed text and hands back the first column of its first row.
+struct FirstRow {
+    int rc;
+    std::string text;
+};
+
+FirstRow QueryText(sqlite3* db, const char* sql) {
+    Statement statement;
+    int rc = PrepareStatement(db, sql, statement);
+    if (rc != SQLITE_OK) return {rc, {}};
+    rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_DONE) return {SQLITE_OK, {}};
+    if (rc != SQLITE_ROW) return {rc, {}};
+    const unsigned char* text = sqlite3_column_text(statement.get(), 0);
+    return {SQLITE_OK, text == nullptr ? std::string() : reinterpret_cast<const char*>(text)};
+}
+
+// SQLite's integrity report spans lines; the log takes one, so only the start of it is kept.
+std::string OneLine(const std::string& text) {
+    constexpr std::size_t kMaxLength = 160;
+    std::string line;
+    for (char c : text) {
+        bool control = static_cast<unsigned char>(c) < 0x20;
+        if (control && (line.empty() || line.back() == ' ')) continue;
+        line += control ? ' ' : c;
+        if (line.size() >= kMaxLength) break;
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+struct Column {
+    std::string name;
+    std::string type;
+    int primaryKey;
+};
+
+int ReadPrefsColumns(sqlite3* db, std::vector<Column>& columns) {
+    Statement statement;
+    int rc = PrepareStatement(
+        db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", statement);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        auto text = [&](int column) {
+            const unsigned char* value = sqlite3_column_text(statement.get(), column);
+            return value == nullptr ? std::string() : reinterpret_cast<const char*>(value);
+        };
+        columns.push_back({text(0), text(1), sqlite3_column_int(statement.get(), 2)});
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool HasPrefsShape(const std::vector<Column>& columns) {
+    return columns.size() == 2 && SameWord(columns[0].name, "key") &&
+           SameWord(columns[0].type, "TEXT") && columns[0].primaryKey == 1 &&
+           SameWord(columns[1].name, "value") && SameWord(columns[1].type, "INTEGER") &&
+           columns[1].primaryKey == 0;
+}
+
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+    for (int n = 1; n <= kMaxAsideCopies; ++n) {
+        std::filesystem::path candidate = WithSuffix(file, ".broken-" + std::to_string(n));
+        std::error_code error;
+        // symlink_status so that even a dangling link counts as taken: nothing is overwritten.
+        bool taken = std::filesystem::exists(std::filesystem::symlink_status(candidate, error));
+        for (const char* suffix : kSideSuffixes) {
+            taken = taken || std::filesystem::exists(std::filesystem::symlink_status(
+                                 WithSuffix(candidate, suffix), error));
+        }
+        if (!taken) return candidate;
+    }
+    return {};
+}
+
+// Moves the file and its side files under one free name. Only the game touches its data
+// folder, so looking for a free name and then renaming cannot race with another writer.
+struct Moved {
+    std::filesystem::path aside;
+    std::string error;
+};
+
+Moved MoveAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = FreeAsideName(file);
+    if (aside.empty()) return {{}, "too many damaged copies are already kept"};
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) return {{}, error.message()};
+    for (const char* suffix : kSideSuffixes) {
+        std::filesystem::path side = WithSuffix(file, suffix);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(side, error))) continue;
+        // A log left behind would be replayed into the fresh store, so failing here fails all.
+        std::filesystem::rename(side, WithSuffix(aside, suffix), error);
+        if (error) return {aside, error.message()};
+    }
+    return {aside, {}};
+}
+
+// SQLite reads a URI filename only with '?', '#' and '%' escaped.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& folder) {
+    std::unique_ptr<PrefsStore> store(new PrefsStore(folder / kFileName));
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        store->KeepInMemory("cannot create the folder " + folder.string() + " (" + error.message() +
+                            ")");
+        return store;
+    }
+    store->OpenFile();
+    return store;
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
+    return std::unique_ptr<PrefsStore>(new PrefsStore({}));
+}
+
+PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+PrefsStore::~PrefsStore() {
+    Disconnect();
+}
+
+int PrefsStore::Get(std::string_view key, int defaultValue) const {
+    auto found = values_.find(key);
+    return found == values_.end() ? defaultValue : found->second;
+}
+
+void PrefsStore::Set(std::string_view key, int value) {
+    auto found = values_.find(key);
+    // Settings screens write every frame; an unchanged value costs no disk write.
+    if (found != values_.end() && found->second == value && !unsaved_.contains(key)) return;
+    auto [entry, inserted] = values_.insert_or_assign(std::string(key), value);
+    if (db_ == nullptr) return;
+    unsaved_.insert(entry->first);
+    SaveUnsaved();
+}
+
+void PrefsStore::OpenFile() {
+    Outcome outcome = Connect();
+    if (outcome.state == FileState::Damaged) {
+        ReplaceDamaged(outcome.reason);
+        return;
+    }
+    if (outcome.state == FileState::Unreachable) {
+        LoadReadOnly();
+        KeepInMemory("cannot use " + file_.string() + " (" + outcome.reason + ")");
+    }
+}
+
+PrefsStore::Outcome PrefsStore::Connect() {
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return {FileState::Unreachable, SqliteReason(rc, db_)};
+    if (sqlite3_db_readonly(db_, "main") == 1) return {FileState::Unreachable, "read-only file"};
+    // Until the file is known to be ours, closing must not fold a log into it: a damaged file
+    // is kept aside exactly as it was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Outcome outcome = Prepare();
+    if (outcome.state != FileState::Ready) return outcome;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    LoadValues();
+    return outcome;
+}
+
+// Checks the file before changing anything in it, then sets it up for crash-safe writes.
+PrefsStore::Outcome PrefsStore::Prepare() {
+    auto fail = [this](int rc) {
+        return Outcome{IsDamage(rc) ? FileState::Damaged : FileState::Unreachable,
+                       SqliteReason(rc, db_)};
+    };
+    // quick_check reads the header and every page, so garbage and cut files show up here.
+    FirstRow check = QueryText(db_, "PRAGMA quick_check");
+    if (check.rc != SQLITE_OK) return fail(check.rc);
+    if (check.text != "ok") return {FileState::Damaged, "integrity check: " + OneLine(check.text)};
+    std::vector<Column> columns;
+    if (int rc = ReadPrefsColumns(db_, columns); rc != SQLITE_OK) return fail(rc);
+    if (!columns.empty() && !HasPrefsShape(columns)) {
+        return {FileState::Damaged, "its prefs table has the wrong columns"};
+    }
+    if (columns.empty()) {
+        FirstRow tables =
+            QueryText(db_, "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'");
+        if (tables.rc != SQLITE_OK) return fail(tables.rc);
+        if (tables.text != "0") return {FileState::Damaged, "it holds no settings table"};
+    }
+    FirstRow mode = QueryText(db_, "PRAGMA journal_mode=WAL");
+    if (mode.rc != SQLITE_OK) return fail(mode.rc);
+    if (mode.text != "wal") return {FileState::Unreachable, "cannot use write-ahead logging"};
+    // FULL syncs the log on every commit: a write the game made survives a power cut.
+    if (FirstRow sync = QueryText(db_, "PRAGMA synchronous=FULL"); sync.rc != SQLITE_OK) {
+        return fail(sync.rc);
+    }
+    FirstRow table = QueryText(
+        db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+    if (table.rc != SQLITE_OK) return fail(table.rc);
+    int rc = sqlite3_prepare_v3(db_,
+                                "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    return {FileState::Ready, {}};
+}
+
+void PrefsStore::Disconnect() {
+    sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void PrefsStore::ReplaceDamaged(const std::string& reason) {
+    Disconnect();
+    Moved moved = MoveAside(file_);
+    if (!moved.error.empty()) {
+        KeepInMemory(file_.string() + " is damaged (" + reason +
+                     ") and could not be moved aside (" + moved.error + ")");
+        return;
+    }
+    Debug::Log("settings file " + file_.string() + " is damaged (" + reason + "); kept it as " +
+               moved.aside.string() + " and the game starts on default settings");
+    Outcome fresh = Connect();
+    if (fresh.state != FileState::Ready) {
+        KeepInMemory("cannot create " + file_.string() + " (" + fresh.reason + ")");
+    }
+}
+
+void PrefsStore::KeepInMemory(const std::string& why) {
+    Disconnect();
+    Debug::Log("settings will not be saved: " + why +
+               "; the game keeps them in memory until it "
+               "closes");
+}
+
+// A store that cannot be written may still be read, so the player keeps their settings for
+// this run. A file in log mode cannot be read without writing beside it unless it is opened as
+// immutable, which reads the main file alone.
+void PrefsStore::LoadReadOnly() {
+    Disconnect();
+    const std::string plain = file_.string();
+    const std::string uri = ImmutableUri(file_);
+    if (!TryLoad(plain.c_str(), SQLITE_OPEN_READONLY)) {
+        TryLoad(uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+}
+
+bool PrefsStore::TryLoad(const char* name, int flags) {
+    bool loaded = false;
+    if (sqlite3_open_v2(name, &db_, flags, nullptr) == SQLITE_OK) {
+        std::vector<Column> columns;
+        loaded = ReadPrefsColumns(db_, columns) == SQLITE_OK && HasPrefsShape(columns);
+        if (loaded) LoadValues();
+    }
+    Disconnect();
+    return loaded;
+}
+
+void PrefsStore::LoadValues() {
+    Statement statement;
+    if (PrepareStatement(db_, "SELECT key, value FROM prefs", statement) != SQLITE_OK) return;
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        // A value edited by hand into text or out of range is treated as never written.
+        if (sqlite3_column_type(statement.get(), 1) != SQLITE_INTEGER) continue;
+        sqlite3_int64 value = sqlite3_column_int64(statement.get(), 1);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            continue;
+        const auto* key = static_cast<const char*>(sqlite3_column_blob(statement.get(), 0));
+        int length = sqlite3_column_bytes(statement.get(), 0);
+        values_.insert_or_assign(std::string(key == nullptr ? "" : key, length),
+                                 static_cast<int>(value));
+    }
+}
+
+void PrefsStore::SaveUnsaved() {
+    while (!unsaved_.empty()) {
+        const std::string& key = *unsaved_.begin();
+        int rc = Persist(key, values_.at(key));
+        if (rc != SQLITE_OK) {
+            ReportWriteFailure(rc);
+            return;
+        }
+        unsaved_.erase(unsaved_.begin());
+    }
+}
+
+int PrefsStore::Persist(const std::string& key, int value) {
+    sqlite3_reset(upsert_);
+    // c_str, never a null pointer: SQLite would store a null pointer as NULL, not as "".
+    sqlite3_bind_text(upsert_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, value);
+    int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Once per store: a full disk would otherwise fill the log with one line per write.
+void PrefsStore::ReportWriteFailure(int rc) {
+    if (writeFailureReported_) return;
+    writeFailureReported_ = true;
+    Debug::Log("settings could not be saved to " + file_.string() + " (" + sqlite3_errstr(rc) +
+               SystemError(db_) +
+               "); the game goes on with the changed settings and saves them with the next change "
+               "that can be written");
+}

@@ -1,0 +1,488 @@
+#include "platform/store/Prefs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services/Debug.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// Collects the log lines written while it lives and puts the previous sink back afterwards.
+class LogLines {
+  public:
+    LogLines()
+        : previous_(Debug::SetSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
+    ~LogLines() { Debug::SetSink(std::move(previous_)); }
+
+    const std::vector<std::string>& All() const { return lines_; }
+    std::vector<std::string> Containing(std::string_view text) const {
+        std::vector<std::string> found;
+        for (const auto& line : lines_) {
+            if (line.find(text) != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    Debug::Sink previous_;
+};
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+fs::path UniqueFolder(std::string_view prefix) {
+    static std::atomic<int> counter{0};
+    return fs::path(testing::TempDir()) /
+           (std::string(prefix) + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+}
+
+// Builds a real SQLite file with the given statements and returns its bytes.
+std::string SqliteBytes(const char* sql) {
+    fs::path scratch = UniqueFolder("prefs-scratch");
+    fs::create_directories(scratch);
+    fs::path file = scratch / "made.db";
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::string bytes = ReadBytes(file);
+    fs::remove_all(scratch);
+    return bytes;
+}
+
+constexpr const char* kManyPrefs =
+    "PRAGMA page_size=1024;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+    "INSERT INTO prefs SELECT 'volume' || i, i FROM n;"
+    "INSERT INTO prefs VALUES('volume', 3);";
+
+// The files a broken store is made of, by suffix after "prefs.db".
+using StoreFiles = std::map<std::string, std::string>;
+
+std::string Garbage() {
+    std::string bytes;
+    for (int i = 0; i < 4096; ++i)
+        bytes += static_cast<char>((i * 131 + 7) % 256);
+    return bytes;
+}
+
+StoreFiles GarbageFile() {
+    return {{"", Garbage()}};
+}
+
+// A leftover write-ahead log must go aside with its file, or it would be replayed into the
+// fresh store.
+StoreFiles GarbageWithLog() {
+    return {{"", Garbage()}, {"-wal", Garbage().substr(100, 500)}};
+}
+
+StoreFiles HeaderOnly() {
+    std::string bytes("SQLite format 3\0", 16);
+    return {{"", bytes + std::string(84, '\0')}};
+}
+
+StoreFiles CutShort() {
+    return {{"", SqliteBytes(kManyPrefs).substr(0, 2048)}};
+}
+
+StoreFiles WrongColumns() {
+    return {{"", SqliteBytes("CREATE TABLE prefs(key TEXT, value TEXT);"
+                             "INSERT INTO prefs VALUES('volume', '3');")}};
+}
+
+StoreFiles ForeignTables() {
+    return {{"", SqliteBytes("CREATE TABLE scores(name TEXT, points INTEGER);"
+                             "INSERT INTO scores VALUES('a', 1);")}};
+}
+
+// Every page is readable on its own, but the last leaf of the table claims to be a page type
+// that does not exist: only a walk over the whole tree notices.
+StoreFiles FailsIntegrityCheck() {
+    std::string bytes = SqliteBytes(kManyPrefs);
+    bytes[bytes.size() - 1024] = '\x07';
+    return {{"", bytes}};
+}
+
+// The wrong table exists only in the log, as when a program was killed before SQLite folded
+// the log into the file. Checking such a file must not fold it in either.
+StoreFiles WrongColumnsInTheLog() {
+    fs::path scratch = UniqueFolder("prefs-scratch");
+    fs::create_directories(scratch);
+    fs::path file = scratch / "made.db";
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT, value TEXT);"
+                 "INSERT INTO prefs VALUES('volume', '3');",
+                 nullptr, nullptr, nullptr);
+    StoreFiles files = {{"", ReadBytes(file)}, {"-wal", ReadBytes(fs::path(file) += "-wal")}};
+    sqlite3_close(db);
+    fs::remove_all(scratch);
+    return files;
+}
+
+struct ChildResult {
+    int status;
+    std::string report;
+};
+
+// Runs body in a forked child (so it may die or lower its own limits) and returns what it
+// reported. The child never returns into the test framework.
+ChildResult RunInChild(const std::function<std::string()>& body) {
+    int channel[2];
+    if (pipe(channel) != 0) return {-1, "pipe failed"};
+    pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string report = body();
+        ssize_t written = write(channel[1], report.data(), report.size());
+        _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string report;
+    char buffer[256];
+    ssize_t got;
+    while ((got = read(channel[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, got);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {status, report};
+}
+
+// The file-size limit makes every write that grows a file fail, as a full disk does.
+void FillTheDisk() {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void FreeTheDisk() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+class PrefsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        Prefs::Close();
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        Prefs::Close();
+        std::error_code error;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(dir_, error);
+    }
+
+    fs::path File(const std::string& name) const { return dir_ / name; }
+
+    fs::path dir_ = UniqueFolder("prefs");
+};
+
+TEST_F(PrefsTest, FirstRunReadsTheCallersDefaults) {
+    LogLines log;
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("volume", 7), 7);
+    // The default belongs to the call, it is not remembered as if it had been written.
+    EXPECT_EQ(Prefs::GetInt("volume", -3), -3);
+    EXPECT_TRUE(fs::exists(File("prefs.db")));
+    EXPECT_THAT(log.All(), testing::IsEmpty());
+}
+
+TEST_F(PrefsTest, OpeningCreatesAMissingFolder) {
+    fs::path nested = dir_ / "not" / "there";
+    Prefs::Open(nested);
+    Prefs::SetInt("laps", 3);
+    Prefs::Close();
+    Prefs::Open(nested);
+    EXPECT_EQ(Prefs::GetInt("laps", 0), 3);
+}
+
+TEST_F(PrefsTest, ValuesAreReadBackAtOnceAndAfterReopening) {
+    struct Entry {
+        std::string key;
+        int value;
+    };
+    // Keys that a store splicing text into SQL, dropping a NUL or binding "" as NULL would lose.
+    const std::vector<Entry> entries = {
+        {"volume", 3},
+        {"lowest", INT_MIN},
+        {"highest", INT_MAX},
+        {"", 11},
+        {"it's'); DROP TABLE prefs; --", 12},
+        {std::string("lap\0best", 8), 13},
+        {"lap", 14},
+        {"\xc3\xa9tape", -1},
+    };
+    Prefs::Open(dir_);
+    Prefs::SetInt("volume", 99);
+    for (const auto& entry : entries) {
+        Prefs::SetInt(entry.key, entry.value);
+        EXPECT_EQ(Prefs::GetInt(entry.key, 0), entry.value) << "key '" << entry.key << "'";
+    }
+    Prefs::Close();
+    LogLines log;
+    Prefs::Open(dir_);
+    for (const auto& entry : entries) {
+        EXPECT_EQ(Prefs::GetInt(entry.key, 0), entry.value) << "key '" << entry.key << "'";
+    }
+    EXPECT_THAT(log.All(), testing::IsEmpty());
+}
+
+TEST_F(PrefsTest, WithoutAnOpenStoreValuesStayInMemory) {
+    Prefs::SetInt("ghost", 4);
+    EXPECT_EQ(Prefs::GetInt("ghost", 0), 4);
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("ghost", 0), 0);
+    Prefs::SetInt("kept", 1);
+    Prefs::Close();
+    // Closing leaves nothing readable from the closed file and writes nothing to it.
+    EXPECT_EQ(Prefs::GetInt("kept", 0), 0);
+    Prefs::SetInt("late", 2);
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("kept", 0), 1);
+    EXPECT_EQ(Prefs::GetInt("late", 0), 0);
+}
+
+TEST_F(PrefsTest, OpeningAnotherFolderReplacesTheOpenStore) {
+    fs::path first = dir_ / "first";
+    fs::path second = dir_ / "second";
+    Prefs::Open(first);
+    Prefs::SetInt("laps", 1);
+    Prefs::Open(second);
+    EXPECT_EQ(Prefs::GetInt("laps", 0), 0);
+    Prefs::SetInt("laps", 2);
+    Prefs::Open(first);
+    EXPECT_EQ(Prefs::GetInt("laps", 0), 1);
+    Prefs::Open(second);
+    EXPECT_EQ(Prefs::GetInt("laps", 0), 2);
+}
+
+TEST_F(PrefsTest, AWriteSurvivesTheGameBeingKilled) {
+    ChildResult child = RunInChild([this] {
+        Prefs::Open(dir_);
+        Prefs::SetInt("laps", 5);
+        Prefs::SetInt("laps", 6);
+        raise(SIGKILL);
+        return std::string();
+    });
+    ASSERT_TRUE(WIFSIGNALED(child.status));
+    LogLines log;
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("laps", 0), 6);
+    EXPECT_THAT(log.All(), testing::IsEmpty());
+}
+
+struct BrokenStore {
+    const char* name;
+    StoreFiles (*make)();
+};
+
+void PrintTo(const BrokenStore& store, std::ostream* out) { *out << store.name; }
+
+class BrokenStoreTest : public PrefsTest, public testing::WithParamInterface<BrokenStore> {};
+
+TEST_P(BrokenStoreTest, IsKeptAsideAndTheGameStartsOnDefaults) {
+    const StoreFiles original = GetParam().make();
+    ASSERT_FALSE(original.at("").empty());
+    for (const auto& [suffix, bytes] : original)
+        WriteBytes(File("prefs.db" + suffix), bytes);
+
+    {
+        LogLines lines;
+        Prefs::Open(dir_);
+        EXPECT_EQ(Prefs::GetInt("volume", 9), 9);
+        const fs::path aside = File("prefs.db.broken-1");
+        ASSERT_EQ(lines.All().size(), 1u) << testing::PrintToString(lines.All());
+        EXPECT_THAT(lines.All()[0], HasSubstr(aside.string()));
+        EXPECT_THAT(lines.All()[0], HasSubstr(File("prefs.db").string() + " "));
+        EXPECT_THAT(lines.All()[0], HasSubstr("default settings"));
+        EXPECT_THAT(lines.All()[0], Not(HasSubstr("\n")));
+        for (const auto& [suffix, bytes] : original) {
+            EXPECT_EQ(ReadBytes(fs::path(aside) += suffix), bytes) << "prefs.db" << suffix;
+        }
+    }
+
+    Prefs::SetInt("volume", 4);
+    Prefs::Close();
+    LogLines reopened;
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("volume", 9), 4);
+    EXPECT_THAT(reopened.All(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenStoreTest,
+                         testing::Values(BrokenStore{"Garbage", GarbageFile},
+                                         BrokenStore{"GarbageWithLog", GarbageWithLog},
+                                         BrokenStore{"HeaderOnly", HeaderOnly},
+                                         BrokenStore{"CutShort", CutShort},
+                                         BrokenStore{"WrongColumns", WrongColumns},
+                                         BrokenStore{"ForeignTables", ForeignTables},
+                                         BrokenStore{"FailsIntegrityCheck", FailsIntegrityCheck},
+                                         BrokenStore{"WrongColumnsInTheLog", WrongColumnsInTheLog}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, EveryDamagedFileGetsItsOwnAsideName) {
+    WriteBytes(File("prefs.db"), "first damaged file");
+    {
+        LogLines quiet;
+        Prefs::Open(dir_);
+        Prefs::Close();
+    }
+    // A name taken by anything, even by a side file alone, is never reused.
+    WriteBytes(File("prefs.db.broken-2-shm"), "someone's copy");
+    WriteBytes(File("prefs.db"), "second damaged file");
+    LogLines log;
+    Prefs::Open(dir_);
+
+    EXPECT_EQ(ReadBytes(File("prefs.db.broken-1")), "first damaged file");
+    EXPECT_EQ(ReadBytes(File("prefs.db.broken-2-shm")), "someone's copy");
+    EXPECT_FALSE(fs::exists(File("prefs.db.broken-2")));
+    EXPECT_EQ(ReadBytes(File("prefs.db.broken-3")), "second damaged file");
+    EXPECT_THAT(log.Containing(File("prefs.db.broken-3").string()), testing::SizeIs(1));
+}
+
+TEST_F(PrefsTest, AFolderThatCannotBeMadeKeepsSettingsInMemory) {
+    const fs::path blocker = File("blocker");
+    WriteBytes(blocker, "a file where the folder should be");
+    LogLines log;
+    Prefs::Open(blocker / "data");
+    Prefs::SetInt("volume", 2);
+    Prefs::SetInt("volume", 3);
+    Prefs::SetInt("laps", 4);
+
+    EXPECT_EQ(Prefs::GetInt("volume", 0), 3);
+    EXPECT_EQ(Prefs::GetInt("laps", 0), 4);
+    ASSERT_THAT(log.All(), testing::SizeIs(1));
+    EXPECT_THAT(log.All()[0], HasSubstr("will not be saved"));
+    EXPECT_THAT(log.All()[0], HasSubstr((blocker / "data").string()));
+    EXPECT_EQ(ReadBytes(blocker), "a file where the folder should be");
+}
+
+class FullDiskTest : public PrefsTest {
+  protected:
+    void SetUp() override {
+        PrefsTest::SetUp();
+        Prefs::Open(dir_);
+        Prefs::SetInt("volume", 7);
+        Prefs::SetInt("laps", 3);
+        Prefs::Close();
+    }
+
+    // What the child saw: how many lines it logged about failed writes, then its values.
+    static std::string Report(const LogLines& log) {
+        return "failure lines " + std::to_string(log.Containing("could not be saved").size()) +
+               " of " + std::to_string(log.All().size()) + ", volume " +
+               std::to_string(Prefs::GetInt("volume", -1)) + ", music " +
+               std::to_string(Prefs::GetInt("music", -1)) + ", laps " +
+               std::to_string(Prefs::GetInt("laps", -1));
+    }
+};
+
+TEST_F(FullDiskTest, FailedWritesAreReportedOnceAndKeptInMemory) {
+    ChildResult child = RunInChild([this] {
+        LogLines log;
+        Prefs::Open(dir_);
+        FillTheDisk();
+        Prefs::SetInt("volume", 2);
+        Prefs::SetInt("music", 5);
+        Prefs::SetInt("music", 6);
+        std::string report = Report(log);
+        Prefs::Close();
+        return report;
+    });
+    ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
+    EXPECT_EQ(child.report, "failure lines 1 of 1, volume 2, music 6, laps 3");
+
+    LogLines log;
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
+    EXPECT_EQ(Prefs::GetInt("laps", -1), 3);
+    EXPECT_EQ(Prefs::GetInt("music", -1), -1);
+    EXPECT_THAT(log.All(), testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(File("prefs.db.broken-1")));
+}
+
+TEST_F(FullDiskTest, ValuesThatFailedAreSavedWithTheNextWriteThatWorks) {
+    ChildResult child = RunInChild([this] {
+        LogLines log;
+        Prefs::Open(dir_);
+        FillTheDisk();
+        Prefs::SetInt("volume", 2);
+        FreeTheDisk();
+        Prefs::SetInt("music", 5);
+        std::string report = Report(log);
+        raise(SIGKILL);
+        return report;
+    });
+    ASSERT_TRUE(WIFSIGNALED(child.status));
+
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("volume", -1), 2);
+    EXPECT_EQ(Prefs::GetInt("music", -1), 5);
+    EXPECT_EQ(Prefs::GetInt("laps", -1), 3);
+}
+
+// Root writes through a read-only folder, so this runs only for an ordinary user; the full-disk
+// cases above cover failing writes everywhere.
+TEST_F(PrefsTest, AReadOnlyFolderKeepsTheStoredSettingsAndTheChangesInMemory) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root can write to a read-only folder";
+    }
+    Prefs::Open(dir_);
+    Prefs::SetInt("volume", 7);
+    Prefs::Close();
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+
+    {
+        LogLines log;
+        Prefs::Open(dir_);
+        EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
+        Prefs::SetInt("volume", 1);
+        Prefs::SetInt("laps", 2);
+        EXPECT_EQ(Prefs::GetInt("volume", -1), 1);
+        EXPECT_EQ(Prefs::GetInt("laps", -1), 2);
+        ASSERT_THAT(log.All(), testing::SizeIs(1));
+        EXPECT_THAT(log.All()[0], HasSubstr("will not be saved"));
+        Prefs::Close();
+    }
+
+    fs::permissions(dir_, fs::perms::owner_all);
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
+    EXPECT_EQ(Prefs::GetInt("laps", -1), -1);
+}
+
+}  // namespace

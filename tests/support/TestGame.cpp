@@ -1,0 +1,21 @@
+#include "support/TestGame.h"
+
+#include "platform/scene/Time.h"
+
+TestGame::TestGame(std::filesystem::path root) : engine(EngineOptions{std::move(root), 1}) {}
+
+void TestGame::Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Tick(kFrame);
+}
+
+void TestGame::RunUntil(double seconds) {
+    while (static_cast<double>(engine.frame()) * kFrame <= seconds + 1e-9) engine.Tick(kFrame);
+}
+
+std::string TestGame::LoadFixture(const std::string& name) {
+    return engine.LoadSceneFile(Fixture(name));
+}
+
+std::filesystem::path TestGame::Fixture(const std::string& name) {
+    return std::filesystem::path(CARRERA_TEST_FIXTURES) / name;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/scene/Engine.h"
+#include "support/LogCapture.h"
+
+// A fresh game for one test: its own engine (so static values and listeners start clean), the
+// log lines, and game time driven frame by frame at 1/60 s.
+class TestGame {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit TestGame(std::filesystem::path root = CARRERA_SOURCE_ROOT);
+
+    LogCapture log;
+    Engine engine;
+
+    void Frames(int count);
+    // Ticks until the frame whose time reaches `seconds` has run.
+    void RunUntil(double seconds);
+    // The number of the frame the next Tick will play.
+    std::int64_t frame() const { return engine.frame(); }
+
+    // Builds tests/fixtures/<name> as the active scene.
+    std::string LoadFixture(const std::string& name);
+    static std::filesystem::path Fixture(const std::string& name);
+};
