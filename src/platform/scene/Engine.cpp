@@ -67,11 +67,16 @@ void Engine::Tick(double dt) {
     RunStarts();
     // 3. Fixed steps.
     RunFixedSteps();
-    // 4. Update.
+    // 4. Update, then the buttons released this frame.
     RunUpdates();
+    canvas_.UpdateButtons();
+    // 5. Path followers advance; track triggers fire.
+    tracks_.AdvanceFollowers();
     // 6. The timer queue: routines and delayed calls that are due.
     timers_.RunDue();
-    // 8. End of frame.
+    // 7. Tweens, in the order they were started.
+    tweens_.Advance();
+    // 8. End of frame: destroy what was marked, a requested scene load, the live camera.
     EndFrame();
     ++frame_;
 }
@@ -118,6 +123,7 @@ void Engine::RunFixedSteps() {
                 if (component.started_ && component.effective_) component.FixedUpdate();
             }
         }
+        physics_.FixedStep();
     }
     Time::deltaTime = frameDelta;
 }
@@ -141,6 +147,7 @@ void Engine::EndFrame() {
         requestedScene_ = -1;
         LoadSceneNow(index);
     }
+    cameras_.EndOfFrame();
 }
 
 void Engine::Destroy(GameObject* object) {
@@ -207,6 +214,12 @@ std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) 
     // The old scene goes whole: disabled, freed, and everything it had waiting with it.
     UnloadScene();
     timers_.Clear();
+    tweens_.Clear();
+    tracks_.Clear();
+    physics_.Clear();
+    cameras_.Clear();
+    canvas_.Clear();
+    input_.Clear();
     activeScene_ = index;
 
     std::string error;

@@ -9,12 +9,17 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/scene/TimerQueue.h"
+#include "platform/track/TrackSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/view/CameraSystem.h"
 
 struct EngineOptions {
     // Where levels/ and assets/ are.
@@ -65,6 +70,11 @@ public:
 
     Input& input() { return input_; }
     TimerQueue& Timers() { return timers_; }
+    PhysicsWorld& physics() { return physics_; }
+    TweenSystem& tweens() { return tweens_; }
+    TrackSystem& tracks() { return tracks_; }
+    CameraSystem& cameras() { return cameras_; }
+    CanvasSystem& canvas() { return canvas_; }
     TemplateLibrary& templates() { return templates_; }
     const std::filesystem::path& root() const { return options_.root; }
     std::int64_t frame() const { return frame_; }
@@ -89,8 +99,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> startQueue_;
     bool anyMarked_ = false;
+    // Services are declared before the objects' owner is torn down in ~Engine, which unloads
+    // the scene first so that components can still reach them while they are disabled.
     Input input_;
     TimerQueue timers_;
+    PhysicsWorld physics_;
+    TweenSystem tweens_;
+    TrackSystem tracks_;
+    CameraSystem cameras_;
+    CanvasSystem canvas_;
     TemplateLibrary templates_;
     BuildList build_;
     int activeScene_ = -1;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -352,32 +353,39 @@ void PrefsStore::LoadValues() {
 void PrefsStore::SaveUnsaved() {
     while (!unsaved_.empty()) {
         const std::string& key = *unsaved_.begin();
-        int rc = Persist(key, values_.at(key));
-        if (rc != SQLITE_OK) {
-            ReportWriteFailure(rc);
+        WriteResult result = Persist(key, values_.at(key));
+        if (result.rc != SQLITE_OK) {
+            ReportWriteFailure(result);
             return;
         }
         unsaved_.erase(unsaved_.begin());
     }
 }
 
-int PrefsStore::Persist(const std::string& key, int value) {
+PrefsStore::WriteResult PrefsStore::Persist(const std::string& key, int value) {
     sqlite3_reset(upsert_);
     // c_str, never a null pointer: SQLite would store a null pointer as NULL, not as "".
     sqlite3_bind_text(upsert_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, value);
+    errno = 0;
     int rc = sqlite3_step(upsert_);
+    // SQLite keeps no system error for failed writes; errno still holds why the write failed.
+    int systemError = errno;
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return {rc == SQLITE_DONE ? SQLITE_OK : rc, systemError};
 }
 
 // Once per store: a full disk would otherwise fill the log with one line per write.
-void PrefsStore::ReportWriteFailure(int rc) {
+void PrefsStore::ReportWriteFailure(const WriteResult& result) {
     if (writeFailureReported_) return;
     writeFailureReported_ = true;
-    Debug::Log("settings could not be saved to " + file_.string() + " (" + sqlite3_errstr(rc) +
-               SystemError(db_) +
+    int primary = result.rc & 0xff;
+    bool fromSystem =
+        (primary == SQLITE_IOERR || primary == SQLITE_FULL) && result.systemError != 0;
+    std::string why = sqlite3_errstr(result.rc);
+    if (fromSystem) why += std::string(": ") + std::strerror(result.systemError);
+    Debug::Log("settings could not be saved to " + file_.string() + " (" + why +
                "); the game goes on with the changed settings and saves them with the next change "
                "that can be written");
 }

@@ -41,6 +41,10 @@ class PrefsStore {
         FileState state;
         std::string reason;
     };
+    struct WriteResult {
+        int rc;
+        int systemError;
+    };
 
     explicit PrefsStore(std::filesystem::path file);
 
@@ -55,8 +59,8 @@ class PrefsStore {
     void LoadValues();
 
     void SaveUnsaved();
-    int Persist(const std::string& key, int value);
-    void ReportWriteFailure(int rc);
+    WriteResult Persist(const std::string& key, int value);
+    void ReportWriteFailure(const WriteResult& result);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

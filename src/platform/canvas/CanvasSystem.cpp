@@ -1,0 +1,4 @@
+#include "platform/canvas/CanvasSystem.h"
+
+void CanvasSystem::UpdateButtons() {}
+void CanvasSystem::Clear() {}

@@ -1,0 +1,4 @@
+#include "platform/physics/PhysicsWorld.h"
+
+void PhysicsWorld::FixedStep() {}
+void PhysicsWorld::Clear() {}

@@ -1,0 +1,4 @@
+#include "platform/track/TrackSystem.h"
+
+void TrackSystem::AdvanceFollowers() {}
+void TrackSystem::Clear() {}

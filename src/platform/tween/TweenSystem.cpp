@@ -1,0 +1,4 @@
+#include "platform/tween/TweenSystem.h"
+
+void TweenSystem::Advance() {}
+void TweenSystem::Clear() {}

@@ -1,0 +1,4 @@
+#include "platform/view/CameraSystem.h"
+
+void CameraSystem::EndOfFrame() {}
+void CameraSystem::Clear() {}
