@@ -157,8 +157,7 @@ void Engine::Destroy(GameObject* object) {
     anyMarked_ = true;
 }
 
-void Engine::Teardown(GameObject& object) {
-    // Disabled first, so no listener outlives its object; then the destroy hooks.
+void Engine::Disable(GameObject& object) {
     for (auto& component : object.components_) {
         if (component->effective_) {
             component->effective_ = false;
@@ -166,6 +165,9 @@ void Engine::Teardown(GameObject& object) {
         }
         component->EndRoutines();
     }
+}
+
+void Engine::RunDestroyHooks(GameObject& object) {
     for (auto& component : object.components_) {
         if (component->awoken_) component->OnDestroy();
     }
@@ -173,8 +175,13 @@ void Engine::Teardown(GameObject& object) {
 
 void Engine::FreeMarked() {
     anyMarked_ = false;
+    // Everything that goes is disabled first, so no listener outlives its object; then the
+    // destroy hooks.
     for (auto& object : objects_) {
-        if (object->markedForDestroy_) Teardown(*object);
+        if (object->markedForDestroy_) Disable(*object);
+    }
+    for (auto& object : objects_) {
+        if (object->markedForDestroy_) RunDestroyHooks(*object);
     }
     for (auto& object : objects_) {
         if (!object->markedForDestroy_) continue;
@@ -191,7 +198,8 @@ void Engine::FreeMarked() {
 }
 
 void Engine::UnloadScene() {
-    for (auto& object : objects_) Teardown(*object);
+    for (auto& object : objects_) Disable(*object);
+    for (auto& object : objects_) RunDestroyHooks(*object);
     objects_.clear();
     startQueue_.clear();
     anyMarked_ = false;
@@ -219,7 +227,6 @@ std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) 
     physics_.Clear();
     cameras_.Clear();
     canvas_.Clear();
-    input_.Clear();
     activeScene_ = index;
 
     std::string error;

@@ -91,7 +91,8 @@ private:
     void UnloadScene();
     // Hands freshly assembled objects to the scene and runs their Awake and OnEnable.
     void Adopt(std::vector<std::unique_ptr<GameObject>>& made);
-    static void Teardown(GameObject& object);
+    static void Disable(GameObject& object);
+    static void RunDestroyHooks(GameObject& object);
 
     static inline Engine* current_ = nullptr;
 

@@ -310,7 +310,9 @@ struct BrokenStore {
     StoreFiles (*make)();
 };
 
-void PrintTo(const BrokenStore& store, std::ostream* out) { *out << store.name; }
+void PrintTo(const BrokenStore& store, std::ostream* out) {
+    *out << store.name;
+}
 
 class BrokenStoreTest : public PrefsTest, public testing::WithParamInterface<BrokenStore> {};
 

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameEvent.h"
+#include "platform/scene/GameObject.h"
+#include "support/TestGame.h"
+
+namespace {
+
+std::vector<std::string> heard;
+
+// A listener that follows the rule of the game: subscribe when enabled, unsubscribe when
+// disabled.
+class Listener : public Component {
+public:
+    static inline GameEvent<> ping{"Listener.ping"};
+    static inline GameEvent<int> value{"Listener.value"};
+
+    std::string id;
+    Listener* toRemove = nullptr;
+    Listener* toAdd = nullptr;
+    bool disableSelf = false;
+
+    void OnEnable() override {
+        ping.Subscribe(this, &Listener::OnPing);
+        value.Subscribe(this, &Listener::OnValue);
+    }
+    void OnDisable() override {
+        ping.Unsubscribe(this, &Listener::OnPing);
+        value.Unsubscribe(this, &Listener::OnValue);
+    }
+    void OnPing() {
+        heard.push_back(id);
+        if (disableSelf) SetEnabled(false);
+        if (toRemove != nullptr) toRemove->SetEnabled(false);
+        if (toAdd != nullptr) toAdd->SetEnabled(true);
+    }
+    void OnValue(int v) { heard.push_back(id + "=" + std::to_string(v)); }
+};
+
+class Events : public ::testing::Test {
+protected:
+    void SetUp() override { heard.clear(); }
+    Listener* Add(const std::string& id, bool enabled = true) {
+        auto listener = std::make_unique<Listener>();
+        listener->id = id;
+        listener->SetEnabled(enabled);
+        return static_cast<Listener*>(
+            game.engine.CreateObject(id)->AddComponent(std::move(listener)));
+    }
+    TestGame game;
+};
+
+using Heard = std::vector<std::string>;
+
+TEST_F(Events, ListenersRunInSubscriptionOrderWithTheSamePayload) {
+    Listener* b = Add("b");
+    Add("a");
+    b->SetEnabled(false);
+    b->SetEnabled(true);  // now last
+    Listener::value.Raise(7);
+    EXPECT_EQ(heard, (Heard{"a=7", "b=7"}));
+}
+
+TEST_F(Events, ARaiseWalksTheListAsItWasWhenItBegan) {
+    Listener* first = Add("first");
+    Listener* second = Add("second");
+    Listener* late = Add("late", false);
+    first->toRemove = second;
+    first->toAdd = late;
+    Listener::ping.Raise();
+    EXPECT_EQ(heard, (Heard{"first", "second"}));  // removed one still called, added one not
+    heard.clear();
+    Listener::ping.Raise();
+    EXPECT_EQ(heard, (Heard{"first", "late"}));
+}
+
+TEST_F(Events, AListenerThatDisablesItselfLetsTheOthersRun) {
+    Add("a")->disableSelf = true;
+    Add("b");
+    Listener::ping.Raise();
+    Listener::ping.Raise();
+    EXPECT_EQ(heard, (Heard{"a", "b", "b"}));
+}
+
+TEST_F(Events, DisableAndEnableAgainGivesOneCallPerRaise) {
+    Listener* a = Add("a");
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    a->gameObject().SetActive(false);
+    a->gameObject().SetActive(true);
+    Listener::ping.Raise();
+    EXPECT_EQ(heard, (Heard{"a"}));
+}
+
+TEST_F(Events, ARaiseWithNoListenerDoesNothingAndUnsubscribingAnAbsentOneIsHarmless) {
+    Listener::ping.Raise();
+    Listener* a = Add("a", false);
+    Listener::ping.Unsubscribe(a, &Listener::OnPing);
+    EXPECT_EQ(Listener::ping.ListenerCount(), 0u);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Events, ANewEngineStartsWithNoListeners) {
+    Add("a");
+    ASSERT_EQ(Listener::ping.ListenerCount(), 1u);
+    {
+        TestGame fresh;
+        EXPECT_EQ(Listener::ping.ListenerCount(), 0u);
+    }
+}
+
+#ifndef NDEBUG
+// A component that forgets to unsubscribe would be called through freed memory by the next
+// raise; freeing it stops the program at once, naming the event.
+class Forgetful : public Component {
+public:
+    void OnEnable() override { Listener::ping.Subscribe(this, &Forgetful::OnPing); }
+    void OnPing() {}
+};
+
+TEST(EventsDeathTest, AFreedComponentStillSubscribedIsCaughtLoudly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            TestGame game;
+            GameObject* object = game.engine.CreateObject("forgetful");
+            object->AddComponent<Forgetful>();
+            Destroy(object);
+            game.Frames(1);
+        },
+        "still subscribed to Listener.ping");
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "support/TestGame.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+// Writes every lifecycle call it receives, with its name, to `calls`.
+class Probe : public Component {
+public:
+    std::string id;
+    void Awake() override { calls.push_back(id + ".Awake"); }
+    void OnEnable() override { calls.push_back(id + ".OnEnable"); }
+    void OnDisable() override { calls.push_back(id + ".OnDisable"); }
+    void Start() override { calls.push_back(id + ".Start"); }
+    void Update() override { calls.push_back(id + ".Update"); }
+    void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+};
+
+Probe* AddProbe(GameObject* object, const std::string& id, bool enabled = true) {
+    auto probe = std::make_unique<Probe>();
+    probe->id = id;
+    probe->SetEnabled(enabled);
+    return static_cast<Probe*>(object->AddComponent(std::move(probe)));
+}
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    TestGame game;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(Lifecycle, AwakeAndOnEnableAtOnceThenStartBeforeFirstUpdate) {
+    GameObject* object = game.engine.CreateObject("o");
+    AddProbe(object, "a");
+    AddProbe(object, "b");
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    calls.clear();
+    game.Frames(2);
+    EXPECT_EQ(calls, (Calls{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update", "b.Update"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectGetsAwakeOnlyWhenFirstActivated) {
+    GameObject* parent = game.engine.CreateObject("parent");
+    parent->SetActive(false);
+    GameObject* child = game.engine.CreateObject("child");
+    child->SetParent(parent);
+    AddProbe(child, "c");
+    AddProbe(child, "d", false);
+    game.Frames(1);
+    EXPECT_TRUE(calls.empty());
+
+    parent->SetActive(true);  // runs before it returns; Awake also for the disabled component
+    EXPECT_EQ(calls, (Calls{"c.Awake", "c.OnEnable", "d.Awake"}));
+}
+
+TEST_F(Lifecycle, EnableDisableFollowsEffectiveState) {
+    GameObject* parent = game.engine.CreateObject("parent");
+    GameObject* child = game.engine.CreateObject("child");
+    child->SetParent(parent);
+    Probe* probe = AddProbe(child, "p");
+    game.Frames(1);
+    calls.clear();
+
+    parent->SetActive(false);
+    child->SetActive(false);  // already inactive in the hierarchy: no second OnDisable
+    probe->SetEnabled(false);
+    parent->SetActive(true);  // child still off
+    EXPECT_EQ(calls, (Calls{"p.OnDisable"}));
+    calls.clear();
+
+    probe->SetEnabled(true);  // object still inactive: nothing
+    EXPECT_TRUE(calls.empty());
+    child->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"p.OnEnable"}));
+}
+
+TEST_F(Lifecycle, WhatIsEnabledAfterStartStepWaitsForTheNextFrame) {
+    GameObject* spawner = game.engine.CreateObject("spawner");
+    struct Spawner : Component {
+        TestGame* game = nullptr;
+        void Update() override {
+            if (made) return;
+            made = true;
+            calls.push_back("spawn");
+            AddProbe(game->engine.CreateObject("late"), "late");
+        }
+        bool made = false;
+    };
+    auto* s = spawner->AddComponent<Spawner>();
+    s->game = &game;
+    game.Frames(1);
+    EXPECT_EQ(calls, (Calls{"spawn", "late.Awake", "late.OnEnable"}));
+    calls.clear();
+    game.Frames(1);
+    EXPECT_EQ(calls, (Calls{"late.Start", "late.Update"}));
+}
+
+TEST_F(Lifecycle, StartRunsOnceEvenWhenReenabled) {
+    GameObject* object = game.engine.CreateObject("o");
+    Probe* probe = AddProbe(object, "p");
+    game.Frames(1);
+    probe->SetEnabled(false);
+    probe->SetEnabled(true);
+    calls.clear();
+    game.Frames(1);
+    EXPECT_EQ(calls, (Calls{"p.Update"}));
+}
+
+TEST_F(Lifecycle, DisabledBeforeItsFirstFrameStartsWhenEnabledLater) {
+    GameObject* object = game.engine.CreateObject("o");
+    Probe* probe = AddProbe(object, "p");
+    probe->SetEnabled(false);
+    game.Frames(1);
+    calls.clear();
+    probe->SetEnabled(true);
+    game.Frames(1);
+    EXPECT_EQ(calls, (Calls{"p.OnEnable", "p.Start", "p.Update"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
+    GameObject* parent = game.engine.CreateObject("parent");
+    GameObject* child = game.engine.CreateObject("child");
+    child->SetParent(parent);
+    AddProbe(parent, "p");
+    AddProbe(child, "c");
+    game.Frames(1);
+    Ref<GameObject> childRef = child;
+    calls.clear();
+
+    Destroy(parent);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(childRef);
+    EXPECT_TRUE(child->IsMarkedForDestroy());
+    game.Frames(1);
+    EXPECT_EQ(calls, (Calls{"p.Update", "c.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy",
+                            "c.OnDestroy"}));
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(game.engine.Find("child"), nullptr);
+}
+
+TEST_F(Lifecycle, ComponentsOfAnObjectAndObjectsRunInOrder) {
+    GameObject* first = game.engine.CreateObject("first");
+    GameObject* second = game.engine.CreateObject("second");
+    AddProbe(second, "s1");
+    AddProbe(first, "f1");
+    AddProbe(first, "f2");
+    AddProbe(second, "s2");
+    calls.clear();
+    game.Frames(1);
+    // Starts in the order they were enabled, Updates in scene order then component order.
+    EXPECT_EQ(calls, (Calls{"s1.Start", "f1.Start", "f2.Start", "s2.Start", "f1.Update",
+                            "f2.Update", "s1.Update", "s2.Update"}));
+}
+
+TEST_F(Lifecycle, ComponentLookupSearchesDepthFirstIncludingInactive) {
+    GameObject* root = game.engine.CreateObject("root");
+    GameObject* a = game.engine.CreateObject("a");
+    GameObject* a1 = game.engine.CreateObject("a1");
+    GameObject* b = game.engine.CreateObject("b");
+    a->SetParent(root);
+    a1->SetParent(a);
+    b->SetParent(root);
+    a->SetActive(false);
+    Probe* deep = AddProbe(a1, "deep");
+    AddProbe(b, "shallow");
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), deep);
+}
+
+}  // namespace

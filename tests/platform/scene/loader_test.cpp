@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/TypeBuilder.h"
+#include "support/TestGame.h"
+
+namespace {
+
+// A component with one field of every kind the loader reads.
+class Probe : public Component {
+public:
+    Ref<GameObject> target;
+    float speed = 1.0f;
+    std::vector<float> points;
+    TemplateRef effect = nullptr;
+    Ref<Probe> other;
+    WiredCall onDone;
+    int count = 0;
+    int pings = 0;
+
+    void Ping() { ++pings; }
+    void SetCount(int value) { count = value; }
+};
+
+const bool registered = RegisterComponent<Probe>("Probe", [](auto& type) {
+    type.Required("target", &Probe::target);
+    type.Optional("speed", &Probe::speed).Positive();
+    type.Required("points", &Probe::points).MinLength(2);
+    type.Optional("effect", &Probe::effect);
+    type.Optional("other", &Probe::other);
+    type.Optional("onDone", &Probe::onDone);
+    type.Operation("Ping", &Probe::Ping);
+    type.Operation("SetCount", &Probe::SetCount);
+});
+
+std::filesystem::path Root() { return TestGame::Fixture("scene/root"); }
+
+struct Broken {
+    const char* file;
+    const char* message;  // a part of the error that says where and what
+};
+
+class BrokenLevel : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenLevel, IsRefusedWithAMessageThatNamesWhere) {
+    TestGame game(Root());
+    const std::string error = game.LoadFixture(std::string("scene/broken/") + GetParam().file + ".json");
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_TRUE(game.engine.objects().empty());
+    EXPECT_EQ(game.engine.sceneError(), error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenLevel,
+    ::testing::Values(
+        Broken{"bad_json", "bad_json.json: not valid JSON"},
+        Broken{"not_object", "not_object.json: a scene file is one JSON object"},
+        Broken{"no_objects", "no_objects.json: needs an array \"objects\""},
+        Broken{"unknown_component", "unknown_component.json: object 'A': unknown component type 'Nope'"},
+        Broken{"unknown_field", "object 'A' (#a), component Probe, field 'velocity': unknown field"},
+        Broken{"wrong_type", "component Probe, field 'speed': expected a number, got \"fast\""},
+        Broken{"unresolved_id", "field 'target': no object with id 'ghost'"},
+        Broken{"missing_required", "object 'A' (#a), component Probe, field 'target': required field missing"},
+        Broken{"missing_template", "field 'effect': missing template 'Nowhere'"},
+        Broken{"short_array", "field 'points': needs at least 2 elements, has 1"},
+        Broken{"not_positive", "field 'speed': must be positive, got 0"},
+        Broken{"bad_layer", "object 'A': 'layer' must be an integer 0..31, got 40"},
+        Broken{"duplicate_id", "object 'B' (#a): id 'a' is used twice"},
+        Broken{"unknown_object_key", "object 'A': unknown key 'colour'"},
+        Broken{"wrong_component_ref", "field 'other': object #b has no Probe"},
+        Broken{"bad_wired_call", "field 'onDone': Probe has no wired operation 'Fly'"},
+        Broken{"wired_call_arg", "Probe.SetCount needs an argument"},
+        Broken{"broken_template", "broken_template.json: assets/Broken.json: object 'Broken': unknown component type 'NoSuchThing'"},
+        Broken{"self_template", "template 'Loop' contains itself"},
+        Broken{"template_path", "bad template name '../levels/x'"},
+        Broken{"override_unknown_inner", "template 'Couple' has no object with id 'wife'"},
+        Broken{"template_field_type", "template_field_type.json: object 'Couple', component Probe, field 'speed': must be positive"}),
+    [](const auto& info) { return std::string(info.param.file); });
+
+TEST(GoodLevel, BuildsTheSceneItDescribes) {
+    TestGame game(Root());
+    ASSERT_EQ(game.LoadFixture("scene/good.json"), "");
+
+    GameObject* gate = game.engine.Find("Gate");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->layer, 3);
+    EXPECT_EQ(gate->tag, "Primer");
+    EXPECT_EQ(gate->transform.localScale, glm::vec3(2.0f));
+    EXPECT_NEAR(gate->transform.eulerAngles().y, 90.0f, 1e-3f);
+    ASSERT_EQ(gate->children().size(), 1u);
+    EXPECT_FALSE(gate->children()[0]->activeSelf());
+
+    GameObject* player = game.engine.Find("Player");
+    GameObject* partner = game.engine.Find("Partner");
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partner->parent(), player);
+    EXPECT_EQ(partner->tag, "Rubia");  // inner override
+    EXPECT_EQ(player->layer, 12);      // from the template
+    EXPECT_EQ(player->transform.position(), glm::vec3(0, 0, -5));
+    EXPECT_EQ(partner->transform.position(), glm::vec3(0, 1, -5));
+
+    auto* probe = gate->GetComponent<Probe>();
+    EXPECT_EQ(probe->target.get(), player);
+    EXPECT_FLOAT_EQ(probe->speed, 1.5f);
+    EXPECT_EQ(probe->points, (std::vector<float>{0.5f, 0.25f, 0.1f}));
+    ASSERT_NE(probe->effect, nullptr);
+    EXPECT_EQ(probe->effect->name, "Spark");
+    EXPECT_EQ(probe->other.get(), partner->GetComponent<Probe>());
+
+    // The template's own fields stay unless the placing file overrides them.
+    auto* playerProbe = player->GetComponent<Probe>();
+    EXPECT_FLOAT_EQ(playerProbe->speed, 9.0f);
+    EXPECT_EQ(playerProbe->target.get(), partner);
+    EXPECT_EQ(playerProbe->points, (std::vector<float>{1, 2}));
+    EXPECT_EQ(player->components().size(), 1u);
+
+    // Wired calls reach their component, enabled or not.
+    std::vector<Probe*> gateProbes;
+    gate->GetComponentsInChildren(gateProbes);
+    ASSERT_EQ(gateProbes.size(), 2u);
+    EXPECT_FALSE(gateProbes[1]->enabled());
+    probe->onDone.Invoke();
+    EXPECT_EQ(partner->GetComponent<Probe>()->count, 4);
+    gateProbes[1]->onDone.Invoke();
+    EXPECT_EQ(probe->pings, 1);
+}
+
+TEST(Templates, CopiesAreBuiltAndStartedLikeSceneObjects) {
+    TestGame game(Root());
+    ASSERT_EQ(game.LoadFixture("scene/good.json"), "");
+    TemplateRef couple = Resources::Load("Couple");
+    ASSERT_NE(couple, nullptr);
+    GameObject* copy = Instantiate(couple, {4, 0, 0});
+    ASSERT_NE(copy, nullptr);
+    game.Frames(1);
+    auto* probe = copy->GetComponent<Probe>();
+    EXPECT_TRUE(probe->started());
+    // References inside a copy name the copy's own objects.
+    EXPECT_EQ(probe->target->parent(), copy);
+    EXPECT_EQ(probe->target->transform.position(), glm::vec3(4, 1, 0));
+}
+
+TEST(Templates, AMissingOrBrokenResourceIsNoneWithAReason) {
+    TestGame game(Root());
+    EXPECT_EQ(Resources::Load("Nowhere"), nullptr);
+    EXPECT_EQ(Resources::Load("Broken"), nullptr);
+    EXPECT_TRUE(game.log.Contains("resource 'Nowhere' not loaded: missing template 'Nowhere'"));
+    EXPECT_TRUE(game.log.Contains("resource 'Broken' not loaded: assets/Broken.json"));
+}
+
+}  // namespace
