@@ -23,6 +23,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 // The side files SQLite keeps next to a database in write-ahead-log mode.
 constexpr const char* kSideSuffixes[] = {"-wal", "-shm"};
 constexpr int kMaxAsideCopies = 9999;
+constexpr int kBusyTimeoutMs = 1000;
 
 std::filesystem::path WithSuffix(std::filesystem::path path, const std::string& suffix) {
     path += suffix;
@@ -232,52 +233,60 @@ PrefsStore::Outcome PrefsStore::Connect() {
         sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return {FileState::Unreachable, SqliteReason(rc, db_)};
     if (sqlite3_db_readonly(db_, "main") == 1) return {FileState::Unreachable, "read-only file"};
+    // A second copy of the game starting at the same moment waits briefly instead of failing.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Until the file is known to be ours, closing must not fold a log into it: a damaged file
     // is kept aside exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Outcome outcome = Prepare();
+    Outcome outcome = Examine();
+    if (outcome.state == FileState::Ready) outcome = Configure();
     if (outcome.state != FileState::Ready) return outcome;
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     LoadValues();
     return outcome;
 }
 
-// Checks the file before changing anything in it, then sets it up for crash-safe writes.
-PrefsStore::Outcome PrefsStore::Prepare() {
-    auto fail = [this](int rc) {
-        return Outcome{IsDamage(rc) ? FileState::Damaged : FileState::Unreachable,
-                       SqliteReason(rc, db_)};
-    };
+PrefsStore::Outcome PrefsStore::Failure(int rc) const {
+    return {IsDamage(rc) ? FileState::Damaged : FileState::Unreachable, SqliteReason(rc, db_)};
+}
+
+// Only reads: a file that turns out not to be ours leaves exactly as it came.
+PrefsStore::Outcome PrefsStore::Examine() {
     // quick_check reads the header and every page, so garbage and cut files show up here.
     FirstRow check = QueryText(db_, "PRAGMA quick_check");
-    if (check.rc != SQLITE_OK) return fail(check.rc);
+    if (check.rc != SQLITE_OK) return Failure(check.rc);
     if (check.text != "ok") return {FileState::Damaged, "integrity check: " + OneLine(check.text)};
     std::vector<Column> columns;
-    if (int rc = ReadPrefsColumns(db_, columns); rc != SQLITE_OK) return fail(rc);
+    if (int rc = ReadPrefsColumns(db_, columns); rc != SQLITE_OK) return Failure(rc);
     if (!columns.empty() && !HasPrefsShape(columns)) {
         return {FileState::Damaged, "its prefs table has the wrong columns"};
     }
     if (columns.empty()) {
+        // An empty file is a first run; a database full of something else is not ours.
         FirstRow tables =
             QueryText(db_, "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'");
-        if (tables.rc != SQLITE_OK) return fail(tables.rc);
+        if (tables.rc != SQLITE_OK) return Failure(tables.rc);
         if (tables.text != "0") return {FileState::Damaged, "it holds no settings table"};
     }
+    return {FileState::Ready, {}};
+}
+
+PrefsStore::Outcome PrefsStore::Configure() {
     FirstRow mode = QueryText(db_, "PRAGMA journal_mode=WAL");
-    if (mode.rc != SQLITE_OK) return fail(mode.rc);
+    if (mode.rc != SQLITE_OK) return Failure(mode.rc);
     if (mode.text != "wal") return {FileState::Unreachable, "cannot use write-ahead logging"};
     // FULL syncs the log on every commit: a write the game made survives a power cut.
     if (FirstRow sync = QueryText(db_, "PRAGMA synchronous=FULL"); sync.rc != SQLITE_OK) {
-        return fail(sync.rc);
+        return Failure(sync.rc);
     }
     FirstRow table = QueryText(
         db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
-    if (table.rc != SQLITE_OK) return fail(table.rc);
+    if (table.rc != SQLITE_OK) return Failure(table.rc);
     int rc = sqlite3_prepare_v3(db_,
                                 "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                                 -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
+    if (rc != SQLITE_OK) return Failure(rc);
     return {FileState::Ready, {}};
 }
 
@@ -292,8 +301,8 @@ void PrefsStore::ReplaceDamaged(const std::string& reason) {
     Disconnect();
     Moved moved = MoveAside(file_);
     if (!moved.error.empty()) {
-        KeepInMemory(file_.string() + " is damaged (" + reason +
-                     ") and could not be moved aside (" + moved.error + ")");
+        KeepInMemory(file_.string() + " is damaged (" + reason + ") and could not be kept aside (" +
+                     moved.error + ")");
         return;
     }
     Debug::Log("settings file " + file_.string() + " is damaged (" + reason + "); kept it as " +
@@ -307,8 +316,7 @@ void PrefsStore::ReplaceDamaged(const std::string& reason) {
 void PrefsStore::KeepInMemory(const std::string& why) {
     Disconnect();
     Debug::Log("settings will not be saved: " + why +
-               "; the game keeps them in memory until it "
-               "closes");
+               "; the game keeps them in memory until it closes");
 }
 
 // A store that cannot be written may still be read, so the player keeps their settings for

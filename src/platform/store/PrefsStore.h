@@ -30,8 +30,6 @@ class PrefsStore {
 
     int Get(std::string_view key, int defaultValue) const;
     void Set(std::string_view key, int value);
-    // False when the store has no file to write to (it may still fail a write at run time).
-    bool SavesToDisk() const { return db_ != nullptr; }
 
   private:
     // A damaged file is replaced; one that cannot be reached (permissions, a full disk) is left
@@ -50,7 +48,9 @@ class PrefsStore {
 
     void OpenFile();
     Outcome Connect();
-    Outcome Prepare();
+    Outcome Examine();
+    Outcome Configure();
+    Outcome Failure(int rc) const;
     void Disconnect();
     void ReplaceDamaged(const std::string& reason);
     void KeepInMemory(const std::string& why);
