@@ -50,8 +50,7 @@ TemplateRef GameManager::GetHit() const {
 
 namespace {
 
-const bool registered = RegisterComponent<GameManager>("GameManager", [](auto& type) {
-    type.Optional("Explosion", &GameManager::Explosion);
-});
+const bool registered = RegisterComponent<GameManager>(
+    "GameManager", [](auto& type) { type.Optional("Explosion", &GameManager::Explosion); });
 
 }  // namespace

@@ -3,12 +3,19 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
-enum class Estado { MENU = 0, INIT = 1, PLAY = 2, NIVEL_COMPLETADO = 3, CARGANDO_NIVEL = 4, GAMEOVER = 5 };
+enum class Estado {
+    MENU = 0,
+    INIT = 1,
+    PLAY = 2,
+    NIVEL_COMPLETADO = 3,
+    CARGANDO_NIVEL = 4,
+    GAMEOVER = 5
+};
 
 // The level's game state, its finish flag and the library of shared effects. One per level
 // scene, reached through Instancia.
 class GameManager : public Component {
-public:
+  public:
     static GameManager* Instancia() { return instancia_.get(); }
 
     bool llegoAlaMeta() const { return _llegoAlaMeta; }
@@ -32,7 +39,7 @@ public:
     TemplateRef templateConfetti = nullptr;
     TemplateRef Explosion = nullptr;
 
-private:
+  private:
     Routine RetrasoCambio(Estado nuevoEstado, float retraso);
     void TerminarEstado() {}
     void ComenzarEstado(Estado) {}

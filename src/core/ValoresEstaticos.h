@@ -3,7 +3,7 @@
 // Process-wide integers: they start at 0 with the application (and with every new engine, so
 // each test starts clean), survive scene loads, and are never saved.
 class ValoresEstaticos {
-public:
+  public:
     ValoresEstaticos() = delete;
 
     static inline int NivelesPasados = 0;

@@ -4,7 +4,7 @@
 #include "platform/scene/GameEvent.h"
 
 class Bailarines : public Component {
-public:
+  public:
     static inline GameEvent<> terminoNivel{"Bailarines.terminoNivel"};
     static inline GameEvent<> DesbloqueoPose{"Bailarines.DesbloqueoPose"};
     static inline GameEvent<int> porcentaje{"Bailarines.porcentaje"};

@@ -4,7 +4,7 @@
 #include "platform/scene/GameEvent.h"
 
 class Piscina : public Component {
-public:
+  public:
     static inline GameEvent<> cambiarCamara{"Piscina.cambiarCamara"};
     static inline GameEvent<> terminoNivel{"Piscina.terminoNivel"};
 };

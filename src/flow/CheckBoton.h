@@ -4,7 +4,7 @@
 #include "platform/scene/GameEvent.h"
 
 class CheckBoton : public Component {
-public:
+  public:
     static inline GameEvent<> botonPresionado{"CheckBoton.botonPresionado"};
     static inline GameEvent<> onSeleccionEsposa{"CheckBoton.onSeleccionEsposa"};
     static inline GameEvent<> onSeleccionSkin{"CheckBoton.onSeleccionSkin"};

@@ -4,6 +4,6 @@
 #include "platform/scene/GameEvent.h"
 
 class Intro : public Component {
-public:
+  public:
     static inline GameEvent<> inicioCarrera{"Intro.inicioCarrera"};
 };

@@ -4,7 +4,7 @@
 #include "platform/scene/GameEvent.h"
 
 class SeleccionDePose : public Component {
-public:
+  public:
     static inline GameEvent<bool> eligiendoPose{"SeleccionDePose.eligiendoPose"};
     static inline GameEvent<> cambiarPose{"SeleccionDePose.cambiarPose"};
 };

@@ -9,7 +9,9 @@ void SiguienteNivel::PasarNivel() {
     SceneManager::LoadScene(activo == total - 1 ? 1 : activo + 1);
 }
 
-void SiguienteNivel::Retry() { SceneManager::LoadScene(SceneManager::ActiveIndex()); }
+void SiguienteNivel::Retry() {
+    SceneManager::LoadScene(SceneManager::ActiveIndex());
+}
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 // The boot scene's one job: start analytics once, then load the first level 1.5 s later.
 class Splash : public Component {
-public:
+  public:
     void Start() override;
 
-private:
+  private:
     Routine StartGame();
 
     // A build setting, handed to the analytics service unchecked.

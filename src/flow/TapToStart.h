@@ -4,6 +4,6 @@
 #include "platform/scene/GameEvent.h"
 
 class TapToStart : public Component {
-public:
+  public:
     static inline GameEvent<bool> eligiendoPose{"TapToStart.eligiendoPose"};
 };

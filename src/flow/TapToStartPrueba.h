@@ -4,6 +4,6 @@
 #include "platform/scene/GameEvent.h"
 
 class TapToStartPrueba : public Component {
-public:
+  public:
     static inline GameEvent<> iniciarCarrera{"TapToStartPrueba.iniciarCarrera"};
 };

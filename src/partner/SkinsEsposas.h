@@ -4,6 +4,6 @@
 #include "platform/scene/GameEvent.h"
 
 class SkinsEsposas : public Component {
-public:
+  public:
     static inline GameEvent<> skinActualizada{"SkinsEsposas.skinActualizada"};
 };

@@ -4,6 +4,6 @@
 #include "platform/scene/GameEvent.h"
 
 class Jugador : public Component {
-public:
+  public:
     static inline GameEvent<> llegoMeta{"Jugador.llegoMeta"};
 };

@@ -4,7 +4,7 @@
 #include "platform/scene/GameEvent.h"
 
 class JugadorPrueba : public Component {
-public:
+  public:
     static inline GameEvent<> golpeObstaculo{"JugadorPrueba.golpeObstaculo"};
     static inline GameEvent<> cambiarCamara{"JugadorPrueba.cambiarCamara"};
     static inline GameEvent<> volverAcamara{"JugadorPrueba.volverAcamara"};

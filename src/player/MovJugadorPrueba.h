@@ -4,7 +4,7 @@
 #include "platform/scene/GameEvent.h"
 
 class MovJugadorPrueba : public Component {
-public:
+  public:
     static inline GameEvent<> inciarCarrera{"MovJugadorPrueba.inciarCarrera"};
     static inline GameEvent<> seTiraPorElTobogan{"MovJugadorPrueba.seTiraPorElTobogan"};
     static inline GameEvent<> salioDelTobogan{"MovJugadorPrueba.salioDelTobogan"};

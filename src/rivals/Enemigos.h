@@ -4,6 +4,6 @@
 #include "platform/scene/GameEvent.h"
 
 class Enemigos : public Component {
-public:
+  public:
     static inline GameEvent<bool> llegoAlaMeta{"Enemigos.llegoAlaMeta"};
 };

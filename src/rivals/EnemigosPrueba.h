@@ -4,6 +4,6 @@
 #include "platform/scene/GameEvent.h"
 
 class EnemigosPrueba : public Component {
-public:
+  public:
     static inline GameEvent<bool> llegoAlaMeta{"EnemigosPrueba.llegoAlaMeta"};
 };

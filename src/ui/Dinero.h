@@ -4,6 +4,6 @@
 #include "platform/scene/GameEvent.h"
 
 class Dinero : public Component {
-public:
+  public:
     static inline GameEvent<int> dineroRecogido{"Dinero.dineroRecogido"};
 };

@@ -4,6 +4,6 @@
 #include "platform/scene/GameEvent.h"
 
 class SliderPose : public Component {
-public:
+  public:
     static inline GameEvent<bool> eLleno{"SliderPose.eLleno"};
 };

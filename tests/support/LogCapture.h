@@ -8,7 +8,7 @@
 
 // Collects the game's log lines for the life of a test.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
 
@@ -17,7 +17,7 @@ public:
     int Count(std::string_view text) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<std::string> lines_;
     Debug::Sink previous_;
 };

@@ -5,11 +5,13 @@
 TestGame::TestGame(std::filesystem::path root) : engine(EngineOptions{std::move(root), 1}) {}
 
 void TestGame::Frames(int count) {
-    for (int i = 0; i < count; ++i) engine.Tick(kFrame);
+    for (int i = 0; i < count; ++i)
+        engine.Tick(kFrame);
 }
 
 void TestGame::RunUntil(double seconds) {
-    while (static_cast<double>(engine.frame()) * kFrame <= seconds + 1e-9) engine.Tick(kFrame);
+    while (static_cast<double>(engine.frame()) * kFrame <= seconds + 1e-9)
+        engine.Tick(kFrame);
 }
 
 std::string TestGame::LoadFixture(const std::string& name) {

@@ -9,7 +9,7 @@
 // A fresh game for one test: its own engine (so static values and listeners start clean), the
 // log lines, and game time driven frame by frame at 1/60 s.
 class TestGame {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     explicit TestGame(std::filesystem::path root = CARRERA_SOURCE_ROOT);

@@ -13,7 +13,8 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     app.add_option("--data-dir", options.dataDir, "Folder for stored settings and analytics");
     app.add_option("--seconds", options.seconds, "Stop after this much game time")
         ->check(CLI::PositiveNumber);
-    app.add_option("--input", options.inputFile, "Scripted touches: lines 'TIME press X Y' / 'TIME release'")
+    app.add_option("--input", options.inputFile,
+                   "Scripted touches: lines 'TIME press X Y' / 'TIME release'")
         ->check(CLI::ExistingFile);
     auto* shot = app.add_option("--screenshot", options.screenshotFile,
                                 "Render offscreen to this PNG and exit");

@@ -26,9 +26,8 @@ std::string Stamp() {
 }  // namespace
 
 int HeadlessRunner::Run(const RunOptions& options) {
-    auto previousSink = Debug::SetSink([this](std::string_view line) {
-        out_ << Stamp() << ' ' << line << '\n';
-    });
+    auto previousSink =
+        Debug::SetSink([this](std::string_view line) { out_ << Stamp() << ' ' << line << '\n'; });
     EventBase::SetTraceSink([this](std::string_view event, std::string_view payload) {
         out_ << Stamp() << " event " << event;
         if (!payload.empty()) out_ << ' ' << payload;
@@ -50,7 +49,8 @@ int HeadlessRunner::Run(const RunOptions& options) {
             Debug::Log(error);
             code = 1;
         } else {
-            for (const TouchEvent& event : script.events()) engine.input().Queue(event);
+            for (const TouchEvent& event : script.events())
+                engine.input().Queue(event);
             const auto frames = static_cast<long long>(options.seconds * 60.0 + 0.5);
             for (long long frame = 0; frame < frames; ++frame) {
                 engine.Tick(kFrame);

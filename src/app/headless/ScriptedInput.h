@@ -10,13 +10,13 @@
 //   TIME release [X Y]
 // Blank lines and lines starting with '#' are skipped; times never go back.
 class ScriptedInput {
-public:
+  public:
     // Empty text on success; otherwise "file:line: what".
     std::string Load(const std::string& path);
     std::string Parse(const std::string& text, const std::string& name);
 
     const std::vector<TouchEvent>& events() const { return events_; }
 
-private:
+  private:
     std::vector<TouchEvent> events_;
 };

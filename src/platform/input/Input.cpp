@@ -6,14 +6,24 @@ namespace {
 
 constexpr double kDueTolerance = 1e-6;
 
-const Input& Current() { return Engine::Current().input(); }
+const Input& Current() {
+    return Engine::Current().input();
+}
 
 }  // namespace
 
-bool Input::GetTouchDown() { return Current().down(); }
-bool Input::GetTouchUp() { return Current().up(); }
-bool Input::GetTouch() { return Current().held(); }
-glm::vec2 Input::TouchPosition() { return Current().position(); }
+bool Input::GetTouchDown() {
+    return Current().down();
+}
+bool Input::GetTouchUp() {
+    return Current().up();
+}
+bool Input::GetTouch() {
+    return Current().held();
+}
+glm::vec2 Input::TouchPosition() {
+    return Current().position();
+}
 
 void Input::Latch(double now) {
     down_ = false;

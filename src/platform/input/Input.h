@@ -10,7 +10,7 @@
 // bar, a scripted file, tests) queues changes; step 1 of a frame latches at most one of them,
 // so a press and a release that arrive together are seen in two frames in a row.
 class Input {
-public:
+  public:
     static bool GetTouchDown();  // pressed this frame
     static bool GetTouchUp();    // released this frame
     static bool GetTouch();      // held
@@ -26,7 +26,7 @@ public:
     bool held() const { return held_; }
     glm::vec2 position() const { return position_; }
 
-private:
+  private:
     std::deque<TouchEvent> queue_;
     bool down_ = false;
     bool up_ = false;

@@ -9,7 +9,7 @@ class Component;
 // they name the same object and the same operation (what Unsubscribe has to match).
 template <typename... Args>
 class BoundCall {
-public:
+  public:
     BoundCall() = default;
 
     template <typename T>
@@ -30,7 +30,7 @@ public:
     // freed component is left listening.
     const Component* owner() const { return owner_; }
 
-private:
+  private:
     static const Component* OwnerOf(const Component* component) { return component; }
     static const Component* OwnerOf(const void*) { return nullptr; }
 

@@ -6,7 +6,7 @@
 
 // levels/build.json: the scene files by build index (0 = boot).
 class BuildList {
-public:
+  public:
     // Empty text on success.
     std::string Load(const std::filesystem::path& levelsFolder);
 
@@ -14,6 +14,6 @@ public:
     // Relative to the project root, as error messages name it.
     const std::string& File(int index) const { return files_[static_cast<std::size_t>(index)]; }
 
-private:
+  private:
     std::vector<std::string> files_;
 };

@@ -21,7 +21,9 @@ Component::~Component() {
 #endif
 }
 
-Transform& Component::transform() const { return gameObject_->transform; }
+Transform& Component::transform() const {
+    return gameObject_->transform;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

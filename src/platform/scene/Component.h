@@ -13,7 +13,7 @@ struct Collision;
 // Base of every behaviour attached to a scene object. The engine calls the overrides in the
 // order and at the moments its frame contract fixes.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -46,7 +46,7 @@ public:
         ScheduleCall(BoundCall<>(static_cast<T*>(this), method), delay);
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class TimerQueue;

@@ -10,7 +10,7 @@
 // Every component type a level file can name. Each type registers itself once, in a small
 // registration beside its class (see TypeBuilder).
 class ComponentRegistry {
-public:
+  public:
     static void Add(ComponentType type);
     static const ComponentType* Find(const std::string& name);
     static const ComponentType* Find(std::type_index type);
@@ -18,7 +18,7 @@ public:
     static std::string NameOf(std::type_index type);
     static std::string NameOf(const Component& component);
 
-private:
+  private:
     struct Tables {
         std::map<std::string, std::unique_ptr<ComponentType>> byName;
         std::map<std::type_index, const ComponentType*> byType;

@@ -34,7 +34,8 @@ Engine::Engine(EngineOptions options)
     : options_(std::move(options)), templates_(*this, options_.root / "assets") {
     current_ = this;
     EventRegistry::ResetAll();
-    for (auto hook : ResetHooks()) hook();
+    for (auto hook : ResetHooks())
+        hook();
     Random::InitState(options_.seed);
     Time::time = 0.0;
     Time::deltaTime = 0.0f;
@@ -57,7 +58,9 @@ Engine& Engine::Current() {
     return *current_;
 }
 
-void Engine::AddResetHook(void (*hook)()) { ResetHooks().push_back(hook); }
+void Engine::AddResetHook(void (*hook)()) {
+    ResetHooks().push_back(hook);
+}
 
 void Engine::Tick(double dt) {
     AdvanceClock(dt);
@@ -95,7 +98,9 @@ void Engine::AdvanceClock(double dt) {
     timers_.SetClock(Time::time, frame_);
 }
 
-void Engine::QueueStart(Component& component) { startQueue_.push_back(&component); }
+void Engine::QueueStart(Component& component) {
+    startQueue_.push_back(&component);
+}
 
 void Engine::RunStarts() {
     // What a Start enables joins this same pass.
@@ -153,7 +158,8 @@ void Engine::EndFrame() {
 void Engine::Destroy(GameObject* object) {
     if (object == nullptr || object->markedForDestroy_) return;
     object->markedForDestroy_ = true;
-    for (GameObject* child : object->children_) Destroy(child);
+    for (GameObject* child : object->children_)
+        Destroy(child);
     anyMarked_ = true;
 }
 
@@ -198,14 +204,18 @@ void Engine::FreeMarked() {
 }
 
 void Engine::UnloadScene() {
-    for (auto& object : objects_) Disable(*object);
-    for (auto& object : objects_) RunDestroyHooks(*object);
+    for (auto& object : objects_)
+        Disable(*object);
+    for (auto& object : objects_)
+        RunDestroyHooks(*object);
     objects_.clear();
     startQueue_.clear();
     anyMarked_ = false;
 }
 
-std::string Engine::LoadBuild() { return build_.Load(options_.root / "levels"); }
+std::string Engine::LoadBuild() {
+    return build_.Load(options_.root / "levels");
+}
 
 std::string Engine::LoadSceneNow(int index) {
     if (index < 0 || index >= build_.Count()) {
@@ -312,4 +322,6 @@ GameObject* Instantiate(TemplateRef source, const glm::vec3& position, const glm
     return Engine::Current().Instantiate(source, position, rotation);
 }
 
-void Destroy(GameObject* object) { Engine::Current().Destroy(object); }
+void Destroy(GameObject* object) {
+    Engine::Current().Destroy(object);
+}

@@ -33,7 +33,7 @@ struct EngineOptions {
 // behind the static facades (Time, Input, SceneManager, Resources ...). Tick is the one place
 // where the order of a frame is written down.
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -81,7 +81,7 @@ public:
 
     void QueueStart(Component& component);
 
-private:
+  private:
     void AdvanceClock(double dt);
     void RunStarts();
     void RunFixedSteps();

@@ -19,7 +19,9 @@ EventBase::TraceSink& CurrentTraceSink() {
 
 }  // namespace
 
-EventBase::EventBase(std::string name) : name_(std::move(name)) { AllEvents().push_back(this); }
+EventBase::EventBase(std::string name) : name_(std::move(name)) {
+    AllEvents().push_back(this);
+}
 
 EventBase::~EventBase() {
     auto& events = AllEvents();
@@ -31,10 +33,13 @@ void EventBase::SetTraceSink(TraceSink sink) {
     CurrentTraceSink() = std::move(sink);
 }
 
-void EventBase::EmitTrace(std::string_view payload) const { CurrentTraceSink()(name_, payload); }
+void EventBase::EmitTrace(std::string_view payload) const {
+    CurrentTraceSink()(name_, payload);
+}
 
 void EventRegistry::ResetAll() {
-    for (EventBase* event : AllEvents()) event->Reset();
+    for (EventBase* event : AllEvents())
+        event->Reset();
 }
 
 const EventBase* EventRegistry::FindSubscription(const Component* component) {

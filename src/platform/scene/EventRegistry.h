@@ -9,7 +9,7 @@ class Component;
 // What every game event offers the engine: a name for the timeline, a reset when a new engine
 // is built, and the debug check that a freed component has left every list.
 class EventBase {
-public:
+  public:
     explicit EventBase(std::string name);
     virtual ~EventBase();
 
@@ -21,13 +21,13 @@ public:
     using TraceSink = std::function<void(std::string_view event, std::string_view payload)>;
     static void SetTraceSink(TraceSink sink);
 
-protected:
+  protected:
     static bool TraceEnabled() { return traceOn_; }
     void EmitTrace(std::string_view payload) const;
     static std::string PayloadText(bool value) { return value ? "True" : "False"; }
     static std::string PayloadText(int value) { return std::to_string(value); }
 
-private:
+  private:
     static inline bool traceOn_ = false;
     std::string name_;
 };

@@ -21,7 +21,9 @@ struct FieldCodec;
 
 namespace field_text {
 
-inline std::string Got(const nlohmann::json& value) { return value.dump(); }
+inline std::string Got(const nlohmann::json& value) {
+    return value.dump();
+}
 
 }  // namespace field_text
 

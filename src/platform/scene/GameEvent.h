@@ -16,7 +16,7 @@
 // the main thread, so the count itself needs no atomics).
 template <typename... Args>
 class GameEvent final : public EventBase {
-public:
+  public:
     using Listener = BoundCall<Args...>;
 
     explicit GameEvent(std::string name) : EventBase(std::move(name)) {}
@@ -51,7 +51,8 @@ public:
         if (TraceEnabled()) Trace(args...);
         if (snapshot == nullptr) return;
         ++snapshot->raises;
-        for (const Listener& listener : snapshot->listeners) listener(args...);
+        for (const Listener& listener : snapshot->listeners)
+            listener(args...);
         Release(snapshot);
     }
 
@@ -74,7 +75,7 @@ public:
         return false;
     }
 
-private:
+  private:
     struct Snapshot {
         std::vector<Listener> listeners;
         int raises = 1;  // the event's own hold while the snapshot is current

@@ -15,7 +15,7 @@ class Engine;
 // components. The engine owns every object of the scene; objects are freed only at the end of a
 // frame.
 class GameObject final : public Object {
-public:
+  public:
     explicit GameObject(Engine& engine, std::string name = "GameObject");
     ~GameObject() override;
 
@@ -61,13 +61,14 @@ public:
         for (const auto& component : components_) {
             if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
         }
-        for (const GameObject* child : children_) child->GetComponentsInChildren(out);
+        for (const GameObject* child : children_)
+            child->GetComponentsInChildren(out);
     }
 
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
     Engine& engine() const { return engine_; }
 
-private:
+  private:
     friend class Engine;
     friend class SceneBuilder;
     friend class Component;

@@ -19,8 +19,9 @@ struct IdScope {
 // What a field reader needs while a scene or a copy is assembled: where it is (for errors),
 // the ids it may name and the templates it may load.
 class LoadContext {
-public:
-    LoadContext(Engine& engine, TemplateLibrary& templates) : engine_(engine), templates_(templates) {}
+  public:
+    LoadContext(Engine& engine, TemplateLibrary& templates)
+        : engine_(engine), templates_(templates) {}
 
     Engine& engine() const { return engine_; }
 
@@ -37,7 +38,7 @@ public:
     std::string field;
     std::string Where() const;
 
-private:
+  private:
     Engine& engine_;
     TemplateLibrary& templates_;
 };

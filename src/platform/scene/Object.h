@@ -5,7 +5,7 @@
 // Base of everything a handle can point at. The life token expires when the object is freed,
 // so a handle to it reads as none from then on.
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<char>()) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -13,14 +13,14 @@ public:
 
     std::weak_ptr<const void> Life() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<const void> life_;
 };
 
 // A reference between objects: a handle that reads as none once its target has been freed.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target) {
@@ -34,7 +34,7 @@ public:
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
 
-private:
+  private:
     T* target_ = nullptr;
     std::weak_ptr<const void> life_;
 };

@@ -7,6 +7,6 @@
 // Templates of assets/ by name. None when the template is missing or broken (the reason is
 // logged); the caller decides what that means.
 class Resources {
-public:
+  public:
     static TemplateRef Load(const std::string& name);
 };

@@ -20,7 +20,7 @@ struct RoutineState {
 // A delayed routine: a coroutine of a component that waits with `co_await Wait(seconds)`.
 // Nothing runs until the component starts it with StartRoutine.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
 
@@ -46,7 +46,7 @@ public:
         return handle;
     }
 
-private:
+  private:
     explicit Routine(coro::coroutine_handle<promise_type> handle) : handle_(handle) {}
 
     coro::coroutine_handle<promise_type> handle_;

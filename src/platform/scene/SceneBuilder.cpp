@@ -14,9 +14,9 @@ std::map<std::string, SceneBuilder::SectionReader>& Sections() {
     return sections;
 }
 
-const std::vector<std::string> kPlainKeys = {"id", "name", "layer", "tag", "active",
-                                             "position", "rotation", "scale", "components",
-                                             "children"};
+const std::vector<std::string> kPlainKeys = {"id",         "name",     "layer",    "tag",
+                                             "active",     "position", "rotation", "scale",
+                                             "components", "children"};
 const std::vector<std::string> kPlacedKeys = {"template", "overrides"};
 
 bool Contains(const std::vector<std::string>& keys, const std::string& key) {
@@ -104,13 +104,14 @@ std::string SceneBuilder::BuildCopy(const Template& source,
 
 std::string SceneBuilder::BuildObject(const nlohmann::json& desc, IdScope& scope,
                                       GameObject* parent, GameObject*& made) {
-    if (!desc.is_object()) return scope.file + ": an object must be a JSON object, got " + desc.dump();
+    if (!desc.is_object())
+        return scope.file + ": an object must be a JSON object, got " + desc.dump();
     if (desc.contains("template")) return BuildPlaced(desc, scope, parent, made);
     return BuildPlain(desc, scope, parent, made);
 }
 
-std::string SceneBuilder::BuildPlain(const nlohmann::json& desc, IdScope& scope,
-                                     GameObject* parent, GameObject*& made) {
+std::string SceneBuilder::BuildPlain(const nlohmann::json& desc, IdScope& scope, GameObject* parent,
+                                     GameObject*& made) {
     out_->push_back(std::make_unique<GameObject>(engine_));
     made = out_->back().get();
     if (parent != nullptr) made->SetParent(parent, false);
@@ -185,7 +186,8 @@ std::string SceneBuilder::BuildPlaced(const nlohmann::json& desc, IdScope& scope
             return Where(scope, labels_[made]) + ": id '" + id + "' is used twice";
         }
         // The copy's inner objects can be named from the placing file as "#id.innerId".
-        for (const auto& [innerId, object] : inner.ids) scope.ids[id + "." + innerId] = object;
+        for (const auto& [innerId, object] : inner.ids)
+            scope.ids[id + "." + innerId] = object;
     }
     if (desc.contains("children")) {
         if (!desc["children"].is_array()) {
@@ -229,7 +231,8 @@ std::string SceneBuilder::ApplyObjectKeys(const nlohmann::json& desc, const IdSc
         object.tag = desc["tag"].get<std::string>();
     }
     if (desc.contains("active")) {
-        if (!desc["active"].is_boolean()) return Where(scope, label) + ": 'active' must be true or false";
+        if (!desc["active"].is_boolean())
+            return Where(scope, label) + ": 'active' must be true or false";
         object.activeSelf_ = desc["active"].get<bool>();
     }
     glm::vec3 v;
@@ -321,8 +324,9 @@ std::string SceneBuilder::SetFields() {
             if (type == nullptr) continue;
             for (const FieldSpec& spec : type->fields) {
                 if (spec.required && !given.count({component.get(), spec.name})) {
- return files_[object.get()] + ": object " + labels_[object.get()] + ", component " + type->name +
-                           ", field '" + spec.name + "': required field missing";
+                    return files_[object.get()] + ": object " + labels_[object.get()] +
+                           ", component " + type->name + ", field '" + spec.name +
+                           "': required field missing";
                 }
             }
         }

@@ -23,7 +23,7 @@ struct ComponentType;
 // refuses the whole file with one message that names where the first fault is. Nothing here
 // runs a lifecycle call; the engine does that once the objects are adopted.
 class SceneBuilder {
-public:
+  public:
     // A top-level key of a scene file other than "objects" (tracks, the layer matrix) is read
     // by the service that registered it, before the objects are built.
     using SectionReader = std::function<std::string(const nlohmann::json&, LoadContext&)>;
@@ -37,7 +37,7 @@ public:
     // out[0] is the copy's root.
     std::string BuildCopy(const Template& source, std::vector<std::unique_ptr<GameObject>>& out);
 
-private:
+  private:
     struct PendingField {
         Component* component;
         const ComponentType* type;

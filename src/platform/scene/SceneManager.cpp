@@ -2,6 +2,12 @@
 
 #include "platform/scene/Engine.h"
 
-void SceneManager::LoadScene(int buildIndex) { Engine::Current().RequestScene(buildIndex); }
-int SceneManager::ActiveIndex() { return Engine::Current().ActiveScene(); }
-int SceneManager::Count() { return Engine::Current().SceneCount(); }
+void SceneManager::LoadScene(int buildIndex) {
+    Engine::Current().RequestScene(buildIndex);
+}
+int SceneManager::ActiveIndex() {
+    return Engine::Current().ActiveScene();
+}
+int SceneManager::Count() {
+    return Engine::Current().SceneCount();
+}

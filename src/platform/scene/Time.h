@@ -4,7 +4,7 @@
 
 // Game time, written by the engine at the start of every frame and of every fixed step.
 class Time {
-public:
+  public:
     // Frame number x dt while dt stays the same (never a running sum).
     static inline double time = 0.0;
     // The frame's dt; 0.02 inside fixed steps.

@@ -17,13 +17,14 @@ bool Later(const auto& a, const auto& b) {
 
 }  // namespace
 
-TimerQueue::~TimerQueue() { Clear(); }
+TimerQueue::~TimerQueue() {
+    Clear();
+}
 
 void TimerQueue::Push(Entry entry) {
     heap_.push_back(std::move(entry));
-    std::push_heap(heap_.begin(), heap_.end(), [](const Entry& a, const Entry& b) {
-        return Later(a, b);
-    });
+    std::push_heap(heap_.begin(), heap_.end(),
+                   [](const Entry& a, const Entry& b) { return Later(a, b); });
 }
 
 void TimerQueue::Start(Component& owner, coro::coroutine_handle<Routine::promise_type> handle) {
@@ -106,7 +107,8 @@ void TimerQueue::RunDue() {
             entry.call();
         }
     }
-    for (Entry& entry : deferred_) Push(std::move(entry));
+    for (Entry& entry : deferred_)
+        Push(std::move(entry));
     deferred_.clear();
 }
 

@@ -11,7 +11,7 @@
 // delayed calls. A pass runs what is due by due time, then in scheduling order; what is
 // scheduled during a pass waits for the next one.
 class TimerQueue {
-public:
+  public:
     TimerQueue() = default;
     ~TimerQueue();
     TimerQueue(const TimerQueue&) = delete;
@@ -34,7 +34,7 @@ public:
 
     std::size_t Pending() const { return heap_.size(); }
 
-private:
+  private:
     struct Entry {
         double due = 0.0;
         std::uint64_t seq = 0;

@@ -54,12 +54,18 @@ void Transform::SetRotation(const glm::quat& world) {
         glm::normalize(parent == nullptr ? world : glm::inverse(parent->rotation()) * world);
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation);
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation = FromEuler(degrees);
 }
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEuler(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* parent = ParentTransform();

@@ -9,7 +9,7 @@ class GameObject;
 // right-handed, angles are in degrees; an object faces along its local -Z (forward), with +X to
 // its right. Euler angles apply Z, then X, then Y (yaw outermost).
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     glm::vec3 localPosition{0.0f};
@@ -41,7 +41,7 @@ public:
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& rotation);
 
-private:
+  private:
     const Transform* ParentTransform() const;
 
     GameObject& owner_;

@@ -46,7 +46,7 @@ constexpr ArgKind KindOf() {
 //   });
 template <typename T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
     template <typename V>
@@ -68,9 +68,9 @@ public:
     }
 
     TypeBuilder& Operation(const char* name, void (T::*method)()) {
-        type_.operations.push_back(
-            {name, ArgKind::None,
-             [method](Component& c, const WiredArg&) { (static_cast<T&>(c).*method)(); }});
+        type_.operations.push_back({name, ArgKind::None, [method](Component& c, const WiredArg&) {
+                                        (static_cast<T&>(c).*method)();
+                                    }});
         return *this;
     }
     template <typename A>
@@ -83,7 +83,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <typename V>
     TypeBuilder& AddField(const char* name, V T::*member, bool required) {
         FieldSpec spec;

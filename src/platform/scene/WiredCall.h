@@ -14,7 +14,7 @@ using WiredArg = std::variant<std::monostate, int, float, bool, std::string>;
 // A call wired in a level file: "#id/Component.Operation", with an optional argument. It reaches
 // the component whether that is enabled or not, and does nothing once the component is gone.
 class WiredCall {
-public:
+  public:
     WiredCall() = default;
     WiredCall(Component* target, const OperationSpec* operation, WiredArg arg);
 
@@ -23,7 +23,7 @@ public:
     Component* target() const { return target_.get(); }
     const std::string& OperationName() const;
 
-private:
+  private:
     Ref<Component> target_;
     const OperationSpec* operation_ = nullptr;
     WiredArg arg_;

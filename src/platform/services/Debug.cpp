@@ -20,7 +20,9 @@ void Debug::Log(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-void Debug::Log(int value) { Log(std::to_string(value)); }
+void Debug::Log(int value) {
+    Log(std::to_string(value));
+}
 
 void Debug::Log(double value) {
     std::ostringstream out;
@@ -29,7 +31,9 @@ void Debug::Log(double value) {
 }
 
 // Booleans print the way the game's designers wrote them in the log texts.
-void Debug::Log(bool value) { Log(std::string_view(value ? "True" : "False")); }
+void Debug::Log(bool value) {
+    Log(std::string_view(value ? "True" : "False"));
+}
 
 Debug::Sink Debug::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());

@@ -7,7 +7,7 @@
 // Plain log lines of the game. The sink is swapped by the headless runner (to stamp game time)
 // and by tests (to read the lines back); by default lines go to stderr.
 class Debug {
-public:
+  public:
     using Sink = std::function<void(std::string_view)>;
 
     static void Log(std::string_view line);

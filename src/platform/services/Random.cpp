@@ -13,12 +13,15 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
 void Random::InitState(std::uint64_t seed) {
-    for (auto& word : state) word = SplitMix(seed);
+    for (auto& word : state)
+        word = SplitMix(seed);
 }
 
 std::uint64_t Random::Next() {
@@ -39,7 +42,8 @@ int Random::Range(int a, int b) {
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t r = Next();
-    while (r >= limit) r = Next();
+    while (r >= limit)
+        r = Next();
     return static_cast<int>(a + static_cast<std::int64_t>(r % span));
 }
 

@@ -14,7 +14,7 @@ std::vector<std::string> heard;
 // A listener that follows the rule of the game: subscribe when enabled, unsubscribe when
 // disabled.
 class Listener : public Component {
-public:
+  public:
     static inline GameEvent<> ping{"Listener.ping"};
     static inline GameEvent<int> value{"Listener.value"};
 
@@ -41,7 +41,7 @@ public:
 };
 
 class Events : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { heard.clear(); }
     Listener* Add(const std::string& id, bool enabled = true) {
         auto listener = std::make_unique<Listener>();
@@ -116,7 +116,7 @@ TEST_F(Events, ANewEngineStartsWithNoListeners) {
 // A component that forgets to unsubscribe would be called through freed memory by the next
 // raise; freeing it stops the program at once, naming the event.
 class Forgetful : public Component {
-public:
+  public:
     void OnEnable() override { Listener::ping.Subscribe(this, &Forgetful::OnPing); }
     void OnPing() {}
 };

@@ -12,7 +12,7 @@ std::vector<std::string> calls;
 
 // Writes every lifecycle call it receives, with its name, to `calls`.
 class Probe : public Component {
-public:
+  public:
     std::string id;
     void Awake() override { calls.push_back(id + ".Awake"); }
     void OnEnable() override { calls.push_back(id + ".OnEnable"); }
@@ -30,7 +30,7 @@ Probe* AddProbe(GameObject* object, const std::string& id, bool enabled = true) 
 }
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { calls.clear(); }
     TestGame game;
 };

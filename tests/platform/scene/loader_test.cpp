@@ -12,7 +12,7 @@ namespace {
 
 // A component with one field of every kind the loader reads.
 class Probe : public Component {
-public:
+  public:
     Ref<GameObject> target;
     float speed = 1.0f;
     std::vector<float> points;
@@ -37,7 +37,9 @@ const bool registered = RegisterComponent<Probe>("Probe", [](auto& type) {
     type.Operation("SetCount", &Probe::SetCount);
 });
 
-std::filesystem::path Root() { return TestGame::Fixture("scene/root"); }
+std::filesystem::path Root() {
+    return TestGame::Fixture("scene/root");
+}
 
 struct Broken {
     const char* file;
@@ -48,7 +50,8 @@ class BrokenLevel : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenLevel, IsRefusedWithAMessageThatNamesWhere) {
     TestGame game(Root());
-    const std::string error = game.LoadFixture(std::string("scene/broken/") + GetParam().file + ".json");
+    const std::string error =
+        game.LoadFixture(std::string("scene/broken/") + GetParam().file + ".json");
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
     EXPECT_TRUE(game.engine.objects().empty());
     EXPECT_EQ(game.engine.sceneError(), error);
@@ -60,11 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad_json", "bad_json.json: not valid JSON"},
         Broken{"not_object", "not_object.json: a scene file is one JSON object"},
         Broken{"no_objects", "no_objects.json: needs an array \"objects\""},
-        Broken{"unknown_component", "unknown_component.json: object 'A': unknown component type 'Nope'"},
-        Broken{"unknown_field", "object 'A' (#a), component Probe, field 'velocity': unknown field"},
+        Broken{"unknown_component",
+               "unknown_component.json: object 'A': unknown component type 'Nope'"},
+        Broken{"unknown_field",
+               "object 'A' (#a), component Probe, field 'velocity': unknown field"},
         Broken{"wrong_type", "component Probe, field 'speed': expected a number, got \"fast\""},
         Broken{"unresolved_id", "field 'target': no object with id 'ghost'"},
-        Broken{"missing_required", "object 'A' (#a), component Probe, field 'target': required field missing"},
+        Broken{"missing_required",
+               "object 'A' (#a), component Probe, field 'target': required field missing"},
         Broken{"missing_template", "field 'effect': missing template 'Nowhere'"},
         Broken{"short_array", "field 'points': needs at least 2 elements, has 1"},
         Broken{"not_positive", "field 'speed': must be positive, got 0"},
@@ -74,11 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"wrong_component_ref", "field 'other': object #b has no Probe"},
         Broken{"bad_wired_call", "field 'onDone': Probe has no wired operation 'Fly'"},
         Broken{"wired_call_arg", "Probe.SetCount needs an argument"},
-        Broken{"broken_template", "broken_template.json: assets/Broken.json: object 'Broken': unknown component type 'NoSuchThing'"},
+        Broken{"broken_template",
+               "broken_template.json: assets/Broken.json: object 'Broken': unknown component type "
+               "'NoSuchThing'"},
         Broken{"self_template", "template 'Loop' contains itself"},
         Broken{"template_path", "bad template name '../levels/x'"},
         Broken{"override_unknown_inner", "template 'Couple' has no object with id 'wife'"},
-        Broken{"template_field_type", "template_field_type.json: object 'Couple', component Probe, field 'speed': must be positive"}),
+        Broken{"template_field_type",
+               "template_field_type.json: object 'Couple', component Probe, field 'speed': must be "
+               "positive"}),
     [](const auto& info) { return std::string(info.param.file); });
 
 TEST(GoodLevel, BuildsTheSceneItDescribes) {

@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> steps;
 
 class Runner : public Component {
-public:
+  public:
     Routine Steps(std::string name, double wait, int count) {
         for (int i = 0; i < count; ++i) {
             steps.push_back(name + std::to_string(i));
@@ -33,7 +33,7 @@ public:
 };
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { steps.clear(); }
     TestGame game;
     GameObject* object = game.engine.CreateObject("runner");

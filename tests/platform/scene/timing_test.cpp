@@ -23,13 +23,14 @@ struct Case {
 
 std::string Name(const Case& c) {
     const char* steps[] = {"Build", "FixedStep", "Update", "TimerQueue"};
-    return std::string(steps[static_cast<int>(c.step)]) + (c.kind == Kind::Wait ? "Wait" : "Invoke") +
+    return std::string(steps[static_cast<int>(c.step)]) +
+           (c.kind == Kind::Wait ? "Wait" : "Invoke") +
            std::to_string(static_cast<int>(std::lround(c.seconds * 10)));
 }
 
 // Begins one wait or delayed call in the chosen step and notes the frames it began and ended.
 class Timer : public Component {
-public:
+  public:
     Case c{};
     std::int64_t begun = -1;
     std::int64_t due = -1;
@@ -49,7 +50,7 @@ public:
         }
     }
 
-private:
+  private:
     void Begin() {
         begun = Time::frameCount;
         if (c.kind == Kind::Wait) {
