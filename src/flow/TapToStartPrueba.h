@@ -3,7 +3,26 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameEvent.h"
 
+// The main-flow start gate: the first tap that is not a selection button starts the race.
 class TapToStartPrueba : public Component {
-  public:
+public:
     static inline GameEvent<> iniciarCarrera{"TapToStartPrueba.iniciarCarrera"};
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void BotonPresionado();
+    void ResetBoton(float delay);
+    void ValidarClick(float retrasoClick);
+
+    bool botonPresionado() const { return _botonPresionado; }
+    bool carreraIniciada() const { return _carreraIniciada; }
+
+private:
+    Routine Retraso(float delay);
+    Routine RetrasoClick(float delay);
+
+    bool _botonPresionado = false;
+    bool _carreraIniciada = false;
 };
