@@ -1,4 +1,85 @@
 #include "platform/canvas/CanvasSystem.h"
 
-void CanvasSystem::UpdateButtons() {}
-void CanvasSystem::Clear() {}
+#include <algorithm>
+
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/scene/Engine.h"
+
+namespace {
+
+bool Drawn(const GameObject& object) {
+    return object.activeSelf() && !object.IsMarkedForDestroy();
+}
+
+void AddTree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (GameObject* child : object.children()) {
+        if (Drawn(*child) && child->GetComponent<Canvas>() == nullptr) AddTree(*child, out);
+    }
+}
+
+// A button takes a tap when it is live, on a live canvas, and its rectangle holds the point.
+bool Takes(const Button& button, glm::vec2 point) {
+    const GameObject& object = button.gameObject();
+    if (!button.isActiveAndEnabled() || !button.interactable || object.IsMarkedForDestroy()) {
+        return false;
+    }
+    const Canvas* canvas = Canvas::Of(object);
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    return canvas != nullptr && canvas->isActiveAndEnabled() && rect != nullptr &&
+           rect->ScreenRect().Contains(point);
+}
+
+}  // namespace
+
+void CanvasSystem::CollectDrawn(std::vector<GameObject*>& out) const {
+    out.clear();
+    std::vector<Canvas*> canvases;
+    for (const auto& object : Engine::Current().objects()) {
+        Canvas* canvas = object->GetComponent<Canvas>();
+        if (canvas != nullptr && canvas->isActiveAndEnabled() && !object->IsMarkedForDestroy()) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (Canvas* canvas : canvases)
+        AddTree(canvas->gameObject(), out);
+}
+
+Button* CanvasSystem::FrontmostButtonAt(glm::vec2 point) {
+    CollectDrawn(drawn_);
+    for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
+        Button* button = (*it)->GetComponent<Button>();
+        if (button != nullptr && Takes(*button, point)) return button;
+    }
+    return nullptr;
+}
+
+void CanvasSystem::Release() {
+    if (Button* button = pressed_.get()) button->pressed_ = false;
+    pressed_ = nullptr;
+}
+
+void CanvasSystem::UpdateButtons() {
+    const Input& input = Engine::Current().input();
+    if (input.down()) {
+        Release();
+        pressed_ = FrontmostButtonAt(input.position());
+    } else if (input.up()) {
+        Button* button = pressed_.get();
+        Release();
+        // Only over the button it began on, with no other button in front of it by now.
+        if (button != nullptr && FrontmostButtonAt(input.position()) == button) {
+            button->onClick.Invoke();
+        }
+        return;
+    }
+    if (Button* button = pressed_.get()) button->pressed_ = Takes(*button, input.position());
+}
+
+void CanvasSystem::Clear() {
+    pressed_ = nullptr;
+}

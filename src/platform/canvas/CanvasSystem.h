@@ -1,9 +1,33 @@
 #pragma once
 
-// The UI's buttons: a release over the button that was pressed fires its wired call, in step 4
-// after Update.
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/scene/Object.h"
+
+class Button;
+class GameObject;
+
+// The UI's buttons and draw order. In step 4, after Update, a press over a button makes it the
+// pressed one and a release over that same button fires its wired call; the touch is left for
+// the rest of the game to see as well.
 class CanvasSystem {
-public:
+  public:
     void UpdateButtons();
+    // A scene load forgets the press.
     void Clear();
+
+    // What the UI draws, back to front: for each enabled canvas by sortOrder (scene order among
+    // equals), its object and active descendants, each parent before its children, leaving a
+    // nested canvas and what is below it to draw as a canvas of its own. Taps go to the
+    // frontmost button.
+    void CollectDrawn(std::vector<GameObject*>& out) const;
+
+  private:
+    Button* FrontmostButtonAt(glm::vec2 point);
+    void Release();
+
+    Ref<Button> pressed_;
+    std::vector<GameObject*> drawn_;
 };
