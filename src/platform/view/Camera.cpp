@@ -1,0 +1,11 @@
+#include "platform/view/Camera.h"
+
+#include "platform/scene/Engine.h"
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) {
+    return View().WorldToScreenPoint(world);
+}
+
+const CameraView& Camera::View() {
+    return Engine::Current().cameras().view();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/FieldCodec.h"
+
+// Named values of one type, kept in the order they were first set (a character has a handful,
+// so a short list beats a map and shows the renderer a stable order).
+template <typename V>
+class ParameterTable {
+  public:
+    using Entry = std::pair<std::string, V>;
+
+    void Set(const std::string& name, V value) {
+        for (Entry& entry : entries_) {
+            if (entry.first == name) {
+                entry.second = value;
+                return;
+            }
+        }
+        entries_.emplace_back(name, value);
+    }
+    // An unknown name reads as the type's zero (false, 0).
+    V Get(const std::string& name) const {
+        for (const Entry& entry : entries_) {
+            if (entry.first == name) return entry.second;
+        }
+        return V{};
+    }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+  private:
+    std::vector<Entry> entries_;
+};
+
+// A level file presets parameters as an object of names: {"Correr": false, "Bailar": false}.
+template <typename V>
+struct FieldCodec<ParameterTable<V>> {
+    static std::string Read(const nlohmann::json& j, LoadContext& context, ParameterTable<V>& out) {
+        if (!j.is_object()) {
+            return "expected an object of parameter names, got " + field_text::Got(j);
+        }
+        ParameterTable<V> table;
+        for (const auto& [name, value] : j.items()) {
+            V read{};
+            std::string error = FieldCodec<V>::Read(value, context, read);
+            if (!error.empty()) return "parameter '" + name + "': " + error;
+            table.Set(name, read);
+        }
+        out = std::move(table);
+        return {};
+    }
+};
