@@ -6,7 +6,7 @@
 // The main-flow selection buttons. They select nothing themselves: the owners of the models
 // hear the events, and the start gate hears that this tap was a button.
 class CheckBoton : public Component {
-public:
+  public:
     static inline GameEvent<> botonPresionado{"CheckBoton.botonPresionado"};
     static inline GameEvent<> onSeleccionEsposa{"CheckBoton.onSeleccionEsposa"};
     static inline GameEvent<> onSeleccionSkin{"CheckBoton.onSeleccionSkin"};

@@ -5,7 +5,9 @@
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Debug.h"
 
-void Intro::OnEnable() { SeleccionDePose::eligiendoPose.Subscribe(this, &Intro::SeleccionarDePoses); }
+void Intro::OnEnable() {
+    SeleccionDePose::eligiendoPose.Subscribe(this, &Intro::SeleccionarDePoses);
+}
 
 void Intro::OnDisable() {
     SeleccionDePose::eligiendoPose.Unsubscribe(this, &Intro::SeleccionarDePoses);
@@ -20,9 +22,13 @@ void Intro::Update() {
     }
 }
 
-void Intro::SeleccionarDePoses(bool eligiendo) { eligiendoPose = eligiendo; }
+void Intro::SeleccionarDePoses(bool eligiendo) {
+    eligiendoPose = eligiendo;
+}
 
-void Intro::IniciarCarrera(float delay) { StartRoutine(Delay(delay)); }
+void Intro::IniciarCarrera(float delay) {
+    StartRoutine(Delay(delay));
+}
 
 Routine Intro::Delay(float delay) {
     co_await Wait(delay);
@@ -34,8 +40,7 @@ Routine Intro::Delay(float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<Intro>("Intro", [](auto& type) {
-    type.Operation("IniciarCarrera", &Intro::IniciarCarrera);
-});
+const bool registered = RegisterComponent<Intro>(
+    "Intro", [](auto& type) { type.Operation("IniciarCarrera", &Intro::IniciarCarrera); });
 
 }  // namespace

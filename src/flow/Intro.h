@@ -6,7 +6,7 @@
 // The pose-flow start gate: a tap starts the race half a second later unless a carry-type
 // choice is under way.
 class Intro : public Component {
-public:
+  public:
     static inline GameEvent<> inicioCarrera{"Intro.inicioCarrera"};
 
     void OnEnable() override;
@@ -19,6 +19,6 @@ public:
     bool seTocoLaPantalla = false;
     bool eligiendoPose = false;
 
-private:
+  private:
     Routine Delay(float delay);
 };

@@ -16,7 +16,9 @@ void SeleccionDePose::BotonElegirPose() {
     StartRoutine(Delay(0.5f));
 }
 
-void SeleccionDePose::PermitirMovimiento(float delay) { StartRoutine(Delay(delay)); }
+void SeleccionDePose::PermitirMovimiento(float delay) {
+    StartRoutine(Delay(delay));
+}
 
 Routine SeleccionDePose::Delay(float delay) {
     co_await Wait(delay);

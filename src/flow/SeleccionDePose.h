@@ -8,14 +8,14 @@
 
 // The pose-flow carry-type button: cycles the carry type through what has been unlocked.
 class SeleccionDePose : public Component {
-public:
+  public:
     static inline GameEvent<bool> eligiendoPose{"SeleccionDePose.eligiendoPose"};
     static inline GameEvent<> cambiarPose{"SeleccionDePose.cambiarPose"};
 
     void BotonElegirPose();
     void PermitirMovimiento(float delay);
 
-private:
+  private:
     Routine Delay(float delay);
 
     std::string cargasDesPrefName = Clave::CargasDesbloqueada;

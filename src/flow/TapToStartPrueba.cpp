@@ -29,7 +29,9 @@ void TapToStartPrueba::BotonPresionado() {
     StartRoutine(Retraso(kRetrasoClick));
 }
 
-void TapToStartPrueba::ResetBoton(float delay) { StartRoutine(Retraso(delay)); }
+void TapToStartPrueba::ResetBoton(float delay) {
+    StartRoutine(Retraso(delay));
+}
 
 void TapToStartPrueba::ValidarClick(float retrasoClick) {
     StartRoutine(RetrasoClick(retrasoClick));

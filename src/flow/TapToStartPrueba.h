@@ -5,7 +5,7 @@
 
 // The main-flow start gate: the first tap that is not a selection button starts the race.
 class TapToStartPrueba : public Component {
-public:
+  public:
     static inline GameEvent<> iniciarCarrera{"TapToStartPrueba.iniciarCarrera"};
 
     void OnEnable() override;
@@ -19,7 +19,7 @@ public:
     bool botonPresionado() const { return _botonPresionado; }
     bool carreraIniciada() const { return _carreraIniciada; }
 
-private:
+  private:
     Routine Retraso(float delay);
     Routine RetrasoClick(float delay);
 

@@ -12,6 +12,7 @@
 #include "platform/scene/WiredCall.h"
 
 class Component;
+class GameObject;
 class LoadContext;
 
 // One field a level file may set on a component.
@@ -20,6 +21,7 @@ struct FieldSpec {
     bool required = false;
     std::size_t minLength = 0;  // arrays only
     bool positive = false;      // numbers (and arrays of numbers) that must be > 0
+    bool nonNegative = false;   // numbers (and arrays of numbers) that must be >= 0
     // Reads the value into the component; returns an error text, or empty when all is well.
     std::function<std::string(Component&, const nlohmann::json&, LoadContext&, const FieldSpec&)>
         read;
@@ -34,6 +36,13 @@ struct OperationSpec {
     std::function<void(Component&, const WiredArg&)> call;
 };
 
+// Another component a type takes from its own object (or its children) when it is created;
+// the loader refuses a level that lacks it instead of letting the game trip over it later.
+struct Requirement {
+    std::string what;  // "a PathFollower on its object"
+    std::function<bool(const GameObject&)> met;
+};
+
 // A component type as level files know it: its name, how to make one, its fields and its
 // wired operations.
 struct ComponentType {
@@ -43,6 +52,7 @@ struct ComponentType {
     std::function<bool(const Component&)> isInstance;
     std::vector<FieldSpec> fields;
     std::vector<OperationSpec> operations;
+    std::vector<Requirement> requirements;
 
     const FieldSpec* FindField(const std::string& field) const;
     const OperationSpec* FindOperation(const std::string& operation) const;

@@ -322,6 +322,12 @@ std::string SceneBuilder::SetFields() {
         for (const auto& component : object->components()) {
             const ComponentType* type = ComponentRegistry::Find(typeid(*component));
             if (type == nullptr) continue;
+            for (const Requirement& requirement : type->requirements) {
+                if (!requirement.met(*object)) {
+                    return files_[object.get()] + ": object " + labels_[object.get()] +
+                           ", component " + type->name + ": needs " + requirement.what;
+                }
+            }
             for (const FieldSpec& spec : type->fields) {
                 if (spec.required && !given.count({component.get(), spec.name})) {
                     return files_[object.get()] + ": object " + labels_[object.get()] +

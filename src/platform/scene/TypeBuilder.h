@@ -14,13 +14,14 @@ struct IsVector : std::false_type {};
 template <typename V>
 struct IsVector<std::vector<V>> : std::true_type {};
 
-template <typename V>
-bool IsPositive(const V& value) {
+// Whether every number in the value (one, or an array of them) passes the test.
+template <typename V, typename Test>
+bool AllNumbers(const V& value, Test test) {
     if constexpr (std::is_arithmetic_v<V>) {
-        return value > 0;
+        return test(value);
     } else if constexpr (IsVector<V>::value) {
         for (const auto& element : value) {
-            if (!IsPositive(element)) return false;
+            if (!AllNumbers(element, test)) return false;
         }
         return true;
     } else {
@@ -49,12 +50,13 @@ class TypeBuilder {
   public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-    template <typename V>
-    TypeBuilder& Required(const char* name, V T::*member) {
+    // Fields and operations may be declared on a base class of T.
+    template <typename V, typename Owner>
+    TypeBuilder& Required(const char* name, V Owner::*member) {
         return AddField(name, member, true);
     }
-    template <typename V>
-    TypeBuilder& Optional(const char* name, V T::*member) {
+    template <typename V, typename Owner>
+    TypeBuilder& Optional(const char* name, V Owner::*member) {
         return AddField(name, member, false);
     }
     // Applies to the field added last.
@@ -66,15 +68,37 @@ class TypeBuilder {
         type_.fields.back().positive = true;
         return *this;
     }
+    TypeBuilder& NonNegative() {
+        type_.fields.back().nonNegative = true;
+        return *this;
+    }
 
-    TypeBuilder& Operation(const char* name, void (T::*method)()) {
+    // The object must carry a C (on itself, or for InChildren anywhere below it too).
+    template <typename C>
+    TypeBuilder& RequiresOnObject(const char* name) {
+        type_.requirements.push_back({std::string("a ") + name + " on its object",
+                                      [](const GameObject& o) { return o.GetComponent<C>() != nullptr; }});
+        return *this;
+    }
+    template <typename C>
+    TypeBuilder& RequiresInChildren(const char* name) {
+        type_.requirements.push_back(
+            {std::string("a ") + name + " on its object or a child",
+             [](const GameObject& o) { return o.GetComponentInChildren<C>() != nullptr; }});
+        return *this;
+    }
+
+    template <typename Owner>
+    TypeBuilder& Operation(const char* name, void (Owner::*method)()) {
+        static_assert(std::is_base_of_v<Owner, T>);
         type_.operations.push_back({name, ArgKind::None, [method](Component& c, const WiredArg&) {
                                         (static_cast<T&>(c).*method)();
                                     }});
         return *this;
     }
-    template <typename A>
-    TypeBuilder& Operation(const char* name, void (T::*method)(A)) {
+    template <typename A, typename Owner>
+    TypeBuilder& Operation(const char* name, void (Owner::*method)(A)) {
+        static_assert(std::is_base_of_v<Owner, T>);
         using Arg = std::decay_t<A>;
         type_.operations.push_back(
             {name, type_builder::KindOf<Arg>(), [method](Component& c, const WiredArg& arg) {
@@ -84,8 +108,9 @@ class TypeBuilder {
     }
 
   private:
-    template <typename V>
-    TypeBuilder& AddField(const char* name, V T::*member, bool required) {
+    template <typename V, typename Owner>
+    TypeBuilder& AddField(const char* name, V Owner::*member, bool required) {
+        static_assert(std::is_base_of_v<Owner, T>);
         FieldSpec spec;
         spec.name = name;
         spec.required = required;
@@ -100,8 +125,12 @@ class TypeBuilder {
                            std::to_string(value.size());
                 }
             }
-            if (self.positive && !type_builder::IsPositive(value)) {
+            if (self.positive && !type_builder::AllNumbers(value, [](auto v) { return v > 0; })) {
                 return "must be positive, got " + j.dump();
+            }
+            if (self.nonNegative &&
+                !type_builder::AllNumbers(value, [](auto v) { return v >= 0; })) {
+                return "must not be negative, got " + j.dump();
             }
             static_cast<T&>(c).*member = std::move(value);
             return {};

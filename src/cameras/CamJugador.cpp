@@ -1,0 +1,32 @@
+#include "cameras/CamJugador.h"
+
+#include "flow/TapToStartPrueba.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
+#include "player/JugadorPrueba.h"
+
+void CamJugador::Awake() {
+    _camaraJugador = gameObject().GetComponent<VirtualCamera>();
+}
+
+void CamJugador::OnEnable() {
+    TapToStartPrueba::iniciarCarrera.Subscribe(this, &CamJugador::CambiarPrioridadIntro);
+    JugadorPrueba::volverAcamara.Subscribe(this, &CamJugador::CambiarPrioridadIntro);
+}
+
+void CamJugador::OnDisable() {
+    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &CamJugador::CambiarPrioridadIntro);
+    JugadorPrueba::volverAcamara.Unsubscribe(this, &CamJugador::CambiarPrioridadIntro);
+}
+
+void CamJugador::CambiarPrioridadIntro() {
+    _camaraJugador->SetPriority(1);
+}
+
+namespace {
+
+const bool registered = RegisterComponent<CamJugador>("CamJugador", [](auto& type) {
+    type.Operation("CambiarPrioridadIntro", &CamJugador::CambiarPrioridadIntro);
+});
+
+}  // namespace

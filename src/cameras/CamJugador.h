@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/view/VirtualCamera.h"
+
+// The player-following camera of the main flow: live from the race start, and again after the
+// pendulum.
+class CamJugador : public Component {
+  public:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void CambiarPrioridadIntro();
+
+  private:
+    Ref<VirtualCamera> _camaraJugador;
+};

@@ -1,0 +1,29 @@
+#include "cameras/CamaraIntro.h"
+
+#include "flow/TapToStartPrueba.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
+
+void CamaraIntro::Awake() {
+    _camaraIntro = gameObject().GetComponent<VirtualCamera>();
+}
+
+void CamaraIntro::OnEnable() {
+    TapToStartPrueba::iniciarCarrera.Subscribe(this, &CamaraIntro::CambiarPrioridad);
+}
+
+void CamaraIntro::OnDisable() {
+    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &CamaraIntro::CambiarPrioridad);
+}
+
+void CamaraIntro::CambiarPrioridad() {
+    _camaraIntro->SetPriority(0);
+}
+
+namespace {
+
+const bool registered = RegisterComponent<CamaraIntro>("CamaraIntro", [](auto& type) {
+    type.Operation("CambiarPrioridad", &CamaraIntro::CambiarPrioridad);
+});
+
+}  // namespace

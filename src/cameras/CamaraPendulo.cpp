@@ -1,0 +1,36 @@
+#include "cameras/CamaraPendulo.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
+#include "player/JugadorPrueba.h"
+
+void CamaraPendulo::Awake() {
+    _camaraJugador = gameObject().GetComponent<VirtualCamera>();
+}
+
+void CamaraPendulo::OnEnable() {
+    JugadorPrueba::cambiarCamara.Subscribe(this, &CamaraPendulo::CambiarPrioridadIntro);
+    JugadorPrueba::volverAcamara.Subscribe(this, &CamaraPendulo::BajarPrioridad);
+}
+
+void CamaraPendulo::OnDisable() {
+    JugadorPrueba::cambiarCamara.Unsubscribe(this, &CamaraPendulo::CambiarPrioridadIntro);
+    JugadorPrueba::volverAcamara.Unsubscribe(this, &CamaraPendulo::BajarPrioridad);
+}
+
+void CamaraPendulo::CambiarPrioridadIntro() {
+    _camaraJugador->SetPriority(5);
+}
+
+void CamaraPendulo::BajarPrioridad() {
+    _camaraJugador->SetPriority(0);
+}
+
+namespace {
+
+const bool registered = RegisterComponent<CamaraPendulo>("CamaraPendulo", [](auto& type) {
+    type.Operation("CambiarPrioridadIntro", &CamaraPendulo::CambiarPrioridadIntro);
+    type.Operation("BajarPrioridad", &CamaraPendulo::BajarPrioridad);
+});
+
+}  // namespace

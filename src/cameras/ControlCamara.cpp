@@ -1,0 +1,36 @@
+#include "cameras/ControlCamara.h"
+
+#include "core/GameManager.h"
+#include "flow/Intro.h"
+#include "platform/scene/TypeBuilder.h"
+
+void ControlCamara::OnEnable() {
+    Intro::inicioCarrera.Subscribe(this, &ControlCamara::CambiarCamaraIntro);
+}
+
+void ControlCamara::OnDisable() {
+    Intro::inicioCarrera.Unsubscribe(this, &ControlCamara::CambiarCamaraIntro);
+}
+
+void ControlCamara::Update() {
+    const GameManager* manager = GameManager::Instancia();
+    if (manager == nullptr || !manager->llegoAlaMeta()) return;
+    _camaraJugador->SetPriority(0);
+    _camaraFinal->SetPriority(5);
+}
+
+void ControlCamara::CambiarCamaraIntro() {
+    _camaraIntro->SetPriority(0);
+    _camaraJugador->SetPriority(1);
+}
+
+namespace {
+
+const bool registered = RegisterComponent<ControlCamara>("ControlCamara", [](auto& type) {
+    type.Required("_camaraJugador", &ControlCamara::_camaraJugador);
+    type.Required("_camaraFinal", &ControlCamara::_camaraFinal);
+    type.Required("_camaraIntro", &ControlCamara::_camaraIntro);
+    type.Operation("CambiarCamaraIntro", &ControlCamara::CambiarCamaraIntro);
+});
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "obstacles/Martillo.h"
+
+#include "flow/TapToStartPrueba.h"
+#include "platform/scene/TypeBuilder.h"
+#include "platform/tween/Tweens.h"
+
+void Martillo::OnEnable() {
+    TapToStartPrueba::iniciarCarrera.Subscribe(this, &Martillo::Levantar);
+}
+
+void Martillo::OnDisable() {
+    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &Martillo::Levantar);
+}
+
+void Martillo::Levantar() {
+    Tweens::RotateEulerZ(&gameObject(), 90.0f, 0.5f)
+        .Delay(0.5f)
+        .Ease(Ease::OutBounce)
+        .OnComplete([this] { Bajar(); });
+}
+
+void Martillo::Bajar() {
+    Tweens::RotateEulerZ(&gameObject(), 0.0f, 0.2f)
+        .Delay(1.0f)
+        .Ease(Ease::OutBounce)
+        .OnComplete([this] { Levantar(); });
+}
+
+namespace {
+
+const bool registered = RegisterComponent<Martillo>(
+    "Martillo", [](auto& type) { type.Operation("Levantar", &Martillo::Levantar); });
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "partner/EsposaCargada.h"
+
+// The brown-haired partner.
+class Esposa : public EsposaCargada {
+  public:
+    Esposa() : EsposaCargada("poseActual", true) {}
+
+    void CambioDePose() { CambiarPose(); }
+
+  private:
+    void SuscribirSeleccion(bool suscribir) override;
+};

@@ -1,0 +1,26 @@
+#include "partner/EsposaPeloNegro.h"
+
+#include "flow/CheckBoton.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/TypeBuilder.h"
+
+void EsposaPeloNegro::SuscribirSeleccion(bool suscribir) {
+    if (suscribir) {
+        CheckBoton::onSeleccionEsposaPeloNegro.Subscribe(this,
+                                                         &EsposaPeloNegro::CambioDePosePeloNegro);
+    } else {
+        CheckBoton::onSeleccionEsposaPeloNegro.Unsubscribe(this,
+                                                           &EsposaPeloNegro::CambioDePosePeloNegro);
+    }
+}
+
+namespace {
+
+const bool registered = RegisterComponent<EsposaPeloNegro>("EsposaPeloNegro", [](auto& type) {
+    type.template RequiresOnObject<FixedJoint>("FixedJoint");
+    type.template RequiresOnObject<Rigidbody>("Rigidbody");
+    type.Required("poses", &EsposaPeloNegro::poses).MinLength(1);
+});
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "partner/EsposaCargada.h"
+
+// The black-haired partner.
+class EsposaPeloNegro : public EsposaCargada {
+  public:
+    EsposaPeloNegro() : EsposaCargada("poseActual2", true) {}
+
+    void CambioDePosePeloNegro() { CambiarPose(); }
+
+  private:
+    void SuscribirSeleccion(bool suscribir) override;
+};

@@ -1,0 +1,24 @@
+#include "partner/EsposaRubia.h"
+
+#include "flow/CheckBoton.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/TypeBuilder.h"
+
+void EsposaRubia::SuscribirSeleccion(bool suscribir) {
+    if (suscribir) {
+        CheckBoton::onSeleccionEsposaRubia.Subscribe(this, &EsposaRubia::CambioDePoseRubia);
+    } else {
+        CheckBoton::onSeleccionEsposaRubia.Unsubscribe(this, &EsposaRubia::CambioDePoseRubia);
+    }
+}
+
+namespace {
+
+const bool registered = RegisterComponent<EsposaRubia>("EsposaRubia", [](auto& type) {
+    type.template RequiresOnObject<FixedJoint>("FixedJoint");
+    type.template RequiresOnObject<Rigidbody>("Rigidbody");
+    type.Required("poses", &EsposaRubia::poses).MinLength(1);
+});
+
+}  // namespace
