@@ -22,6 +22,12 @@ TimerQueue::~TimerQueue() {
 }
 
 void TimerQueue::Push(Entry entry) {
+    // What is scheduled during a pass waits for the next one anyway: keep it out of the heap
+    // until the pass is over instead of pushing and popping it again.
+    if (inPass_) {
+        deferred_.push_back(std::move(entry));
+        return;
+    }
     heap_.push_back(std::move(entry));
     std::push_heap(heap_.begin(), heap_.end(),
                    [](const Entry& a, const Entry& b) { return Later(a, b); });
@@ -89,6 +95,7 @@ void TimerQueue::End(RoutineState& state) {
 void TimerQueue::RunDue() {
     const std::uint64_t passStart = nextSeq_;
     const auto later = [](const Entry& a, const Entry& b) { return Later(a, b); };
+    inPass_ = true;
     while (!heap_.empty() && heap_.front().due <= now_ + kDueTolerance) {
         std::pop_heap(heap_.begin(), heap_.end(), later);
         Entry entry = std::move(heap_.back());

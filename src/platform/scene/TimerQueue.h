@@ -53,4 +53,5 @@ class TimerQueue {
     double now_ = 0.0;
     std::int64_t frame_ = 0;
     std::uint64_t nextSeq_ = 0;
+    bool inPass_ = false;
 };
