@@ -114,8 +114,8 @@ void TimerQueue::RunDue() {
             entry.call();
         }
     }
-    for (Entry& entry : deferred_)
-        Push(std::move(entry));
+    inPass_ = false;
+    for (Entry& entry : deferred_) Push(std::move(entry));
     deferred_.clear();
 }
 
