@@ -6,12 +6,13 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/tween/Tweens.h"
 #include "support/TestGame.h"
 
 namespace {
 
 // Where in the frame the wait or delayed call is begun.
-enum class Step { Build, FixedStep, Update, TimerQueue };
+enum class Step { Build, FixedStep, Update, TimerQueue, TweenCallback };
 enum class Kind { Wait, Invoke };
 
 struct Case {
@@ -22,7 +23,7 @@ struct Case {
 };
 
 std::string Name(const Case& c) {
-    const char* steps[] = {"Build", "FixedStep", "Update", "TimerQueue"};
+    const char* steps[] = {"Build", "FixedStep", "Update", "TimerQueue", "TweenCallback"};
     return std::string(steps[static_cast<int>(c.step)]) +
            (c.kind == Kind::Wait ? "Wait" : "Invoke") +
            std::to_string(static_cast<int>(std::lround(c.seconds * 10)));
@@ -37,6 +38,10 @@ class Timer : public Component {
 
     void Awake() override {
         if (c.step == Step::Build) Begin();
+        // The tween case begins from the completion of a short tween, in step 7.
+        if (c.step == Step::TweenCallback) {
+            Tweens::Value(this, 0.0f, 1.0f, 0.1f).OnComplete([this] { Begin(); });
+        }
     }
     void FixedUpdate() override {
         if (c.step == Step::FixedStep && begun < 0) Begin();
@@ -72,7 +77,8 @@ class Timer : public Component {
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     const double seconds[] = {0.0, 0.3, 0.5, 1.5, 2.0, 3.0};
-    for (Step step : {Step::Build, Step::FixedStep, Step::Update, Step::TimerQueue}) {
+    for (Step step : {Step::Build, Step::FixedStep, Step::Update, Step::TimerQueue,
+                      Step::TweenCallback}) {
         for (Kind kind : {Kind::Wait, Kind::Invoke}) {
             for (double s : seconds) {
                 int frames = static_cast<int>(std::lround(s * 60.0));
