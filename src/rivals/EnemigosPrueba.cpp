@@ -1,0 +1,154 @@
+#include "rivals/EnemigosPrueba.h"
+
+#include "core/Capas.h"
+#include "core/Etiquetas.h"
+#include "core/GameManager.h"
+#include "flow/TapToStartPrueba.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TypeBuilder.h"
+#include "platform/services/Random.h"
+#include "platform/tween/Tweens.h"
+#include "player/CheckpointTable.h"
+#include "player/MovJugadorPrueba.h"
+
+namespace {
+
+bool EsObstaculo(int capa) {
+    return capa == Capa::Obstaculo || capa == Capa::ObstaculoExplosion ||
+           capa == Capa::Obstaculo8 || capa == Capa::Obstaculo9 || capa == Capa::Obstaculo15 ||
+           capa == Capa::Obstaculo21;
+}
+
+// The checkpoint a tag names on its own, for obstacles the table does not list.
+int CheckpointDeLaEtiqueta(const std::string& tag) {
+    if (tag == Etiqueta::Primer) return 0;
+    if (tag == Etiqueta::Segundo) return 1;
+    if (tag == Etiqueta::Tercer) return 2;
+    return -1;
+}
+
+}  // namespace
+
+void EnemigosPrueba::Awake() {
+    _delay = static_cast<float>(Random::Range(2, 4));
+    _enemigosFollower = gameObject().GetComponent<PathFollower>();
+    _colliderEnemigo = gameObject().GetComponent<BoxCollider>();
+    _animEnemigo = gameObject().GetComponentInChildren<Animator>();
+    _animEsposArriba = esposaArriba->GetComponentInChildren<Animator>();
+}
+
+void EnemigosPrueba::OnEnable() {
+    TapToStartPrueba::iniciarCarrera.Subscribe(this, &EnemigosPrueba::LlamarFollower);
+    MovJugadorPrueba::seTiraPorElTobogan.Subscribe(this, &EnemigosPrueba::DejarCarrera);
+}
+
+void EnemigosPrueba::OnDisable() {
+    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &EnemigosPrueba::LlamarFollower);
+    MovJugadorPrueba::seTiraPorElTobogan.Unsubscribe(this, &EnemigosPrueba::DejarCarrera);
+}
+
+void EnemigosPrueba::LlamarFollower() {
+    StartRoutine(Delay(true, _delay));
+}
+
+void EnemigosPrueba::DejarCarrera() {
+    jugadorGano = true;
+}
+
+void EnemigosPrueba::DejarDeCorrer() {
+    StartRoutine(Delay(false, 0.0f));
+    terminoCarrera = true;
+}
+
+void EnemigosPrueba::ApagarFollower() {
+    _enemigosFollower->SetFollow(false);
+}
+
+void EnemigosPrueba::Follower(bool seguir, float retraso) {
+    StartRoutine(Delay(seguir, retraso));
+}
+
+Routine EnemigosPrueba::Delay(bool seguir, float retraso) {
+    const int golpes = _golpes;
+    co_await Wait(retraso);
+    // A start decided before a hit, or before the race ended, must not set a fallen or
+    // finished couple running.
+    if (golpes != _golpes || (seguir && terminoCarrera)) co_return;
+    _enemigosFollower->SetFollow(seguir);
+    _animEnemigo->SetBool("Correr", true);
+    if (BoxCollider* collider = _colliderEnemigo.get()) collider->SetEnabled(true);
+}
+
+void EnemigosPrueba::OnTriggerEnter(Collider& other) {
+    const int capa = other.gameObject().layer;
+    if (!EsObstaculo(capa) || _checkChoque) return;
+    _checkChoque = true;
+    ++_golpes;
+    _enemigosFollower->SetFollow(false);
+    if (GameManager* manager = GameManager::Instancia()) {
+        if (TemplateRef efecto = manager->GetHit()) {
+            GameObject* copia =
+                Instantiate(efecto, transform().position() + glm::vec3(0.0f, 0.3f, 0.0f));
+            if (copia != nullptr) copia->transform.localScale = glm::vec3(0.2f);
+        }
+    }
+    _animEnemigo->SetBool("Correr", false);
+    if (Animator* arriba = _animEsposArriba.get()) arriba->SetBool("CaerseDeEspaldas", true);
+    _animEnemigo->SetBool("CaerHaciaDelante", true);
+    _delay = static_cast<float>(Random::Range(4, 7));
+    StartRoutine(Delay(capa, other.gameObject().tag, _delay));
+}
+
+Routine EnemigosPrueba::Delay(int idObstaculo, std::string idPos, float retraso) {
+    co_await Wait(retraso);
+    int i = CheckpointFor(idObstaculo, idPos);
+    // An obstacle the table does not list still sends the couple back by its tag, and the
+    // couple always gets up, so a mislabelled obstacle cannot make a rival immune.
+    if (i < 0) i = CheckpointDeLaEtiqueta(idPos);
+    if (i >= 0 && i < static_cast<int>(obstaculos.size())) {
+        _enemigosFollower->Restart(obstaculos[static_cast<std::size_t>(i)]);
+    }
+    _checkChoque = false;
+    if (terminoCarrera) co_return;
+    if (_animEnemigo->GetBool("Correr")) _animEnemigo->SetBool("Correr", false);
+    if (Animator* arriba = _animEsposArriba.get()) arriba->SetBool("CaerseDeEspaldas", false);
+    _animEnemigo->SetBool("CaerHaciaDelante", false);
+    StartRoutine(Delay(true, 3.0f));
+}
+
+void EnemigosPrueba::Update() {
+    const double p = _enemigosFollower->percent();
+    if (p > final || terminoCarrera) return;
+    if (jugadorGano) {
+        _enemigosFollower->SetFollow(false);  // beaten: it simply stops
+    } else {
+        llegoAlaMeta.Raise(true);
+        _enemigosFollower->SetFollow(false);
+        Celebrar();
+    }
+    terminoCarrera = true;
+}
+
+void EnemigosPrueba::Celebrar() {
+    Tweens::RotateEulerY(esposo.get(), 180.0f, 0.5f);
+    _animEnemigo->SetBool("Bailar", true);
+    esposaArriba->SetActive(false);
+    esposa->SetActive(true);
+}
+
+namespace {
+
+const bool registered = RegisterComponent<EnemigosPrueba>("EnemigosPrueba", [](auto& type) {
+    type.template RequiresOnObject<PathFollower>("PathFollower");
+    type.template RequiresInChildren<Animator>("Animator");
+    type.Required("esposa", &EnemigosPrueba::esposa);
+    type.Required("esposaArriba", &EnemigosPrueba::esposaArriba);
+    type.Required("esposo", &EnemigosPrueba::esposo);
+    type.Required("obstaculos", &EnemigosPrueba::obstaculos);
+    type.Required("final", &EnemigosPrueba::final);
+    type.Operation("DejarDeCorrer", &EnemigosPrueba::DejarDeCorrer);
+    type.Operation("ApagarFollower", &EnemigosPrueba::ApagarFollower);
+    type.Operation("LlamarFollower", &EnemigosPrueba::LlamarFollower);
+});
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "support/CoupleScene.h"
+
+#include <gtest/gtest.h>
+
+#include "flow/TapToStartPrueba.h"
+#include "platform/scene/GameObject.h"
+
+CoupleScene::CoupleScene() {
+    const std::string error = game.LoadFixture("player/couple.json");
+    EXPECT_EQ(error, "");
+    runner = game.engine.Find("Jugador");
+    jugador = runner->GetComponent<JugadorPrueba>();
+    movimiento = runner->GetComponent<MovJugadorPrueba>();
+    follower = runner->GetComponent<PathFollower>();
+    animator = runner->GetComponent<Animator>();
+    game.Frames(1);
+}
+
+Collider& CoupleScene::Obstacle(int layer, const std::string& tag) {
+    GameObject* object = game.engine.CreateObject("obstacle");
+    object->layer = layer;
+    object->tag = tag;
+    object->transform.localPosition = {10.0f, 0.0f, 0.0f};
+    return *object->AddComponent<BoxCollider>();
+}
+
+void CoupleScene::Press(double at) { game.engine.input().Queue({at, true, {540, 700}}); }
+
+void CoupleScene::Release(double at) { game.engine.input().Queue({at, false, {540, 700}}); }
+
+void CoupleScene::StartRace() { TapToStartPrueba::iniciarCarrera.Raise(); }
