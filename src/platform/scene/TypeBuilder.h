@@ -17,7 +17,9 @@ struct IsVector<std::vector<V>> : std::true_type {};
 // Whether every number in the value (one, or an array of them) passes the test.
 template <typename V, typename Test>
 bool AllNumbers(const V& value, Test test) {
-    if constexpr (std::is_arithmetic_v<V>) {
+    if constexpr (std::is_same_v<V, bool>) {
+        return true;
+    } else if constexpr (std::is_arithmetic_v<V>) {
         return test(value);
     } else if constexpr (IsVector<V>::value) {
         for (const auto& element : value) {

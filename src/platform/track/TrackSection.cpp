@@ -1,0 +1,97 @@
+#include "platform/track/TrackSection.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneBuilder.h"
+#include "platform/track/TrackSystem.h"
+
+namespace {
+
+struct TrackDesc {
+    std::string id;
+    std::vector<glm::vec3> points;
+    float width = Track::kDefaultWidth;
+};
+
+std::string ReadPoints(const nlohmann::json& list, std::vector<glm::vec3>& out) {
+    if (!list.is_array()) return "'points' must be an array of [x, y, z], got " + list.dump();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& p = list[i];
+        if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() ||
+            !p[2].is_number()) {
+            return "point " + std::to_string(i) + ": expected [x, y, z], got " + p.dump();
+        }
+        out.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+    }
+    if (out.size() < 2) {
+        return "needs at least 2 points, has " + std::to_string(out.size());
+    }
+    return {};
+}
+
+// What is wrong with a track once its id is known.
+std::string ReadBody(const nlohmann::json& desc, TrackDesc& out) {
+    for (const auto& [key, value] : desc.items()) {
+        if (key != "id" && key != "points" && key != "width") return "unknown key '" + key + "'";
+    }
+    if (!desc.contains("points")) return "needs 'points'";
+    std::string error = ReadPoints(desc["points"], out.points);
+    if (!error.empty()) return error;
+    if (std::count(out.points.begin(), out.points.end(), out.points[0]) ==
+        static_cast<std::ptrdiff_t>(out.points.size())) {
+        return "its points are all the same";
+    }
+    if (desc.contains("width")) {
+        const nlohmann::json& width = desc["width"];
+        if (!width.is_number() || width.get<float>() <= 0.0f) {
+            return "'width' must be a positive number, got " + width.dump();
+        }
+        out.width = width.get<float>();
+    }
+    return {};
+}
+
+std::string ReadTrack(const nlohmann::json& desc, std::size_t index, TrackDesc& out) {
+    const std::string where = "track " + std::to_string(index);
+    if (!desc.is_object()) return where + ": expected an object, got " + desc.dump();
+    if (!desc.contains("id") || !desc["id"].is_string() || desc["id"].get<std::string>().empty()) {
+        return where + ": needs an 'id', a non-empty text";
+    }
+    out.id = desc["id"].get<std::string>();
+    std::string error = ReadBody(desc, out);
+    if (!error.empty()) return "track '" + out.id + "': " + error;
+    return {};
+}
+
+const bool registered = [] {
+    SceneBuilder::RegisterSection("tracks",
+                                  [](const nlohmann::json& section, LoadContext& context) {
+                                      return ReadTrackSection(section, context.engine().tracks());
+                                  });
+    return true;
+}();
+
+}  // namespace
+
+std::string ReadTrackSection(const nlohmann::json& section, TrackSystem& tracks) {
+    if (!section.is_array()) return "expected an array of tracks, got " + section.dump();
+    std::vector<TrackDesc> read(section.size());
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        std::string error = ReadTrack(section[i], i, read[i]);
+        if (!error.empty()) return error;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (read[j].id == read[i].id) return "track '" + read[i].id + "' is given twice";
+        }
+        if (tracks.Find(read[i].id) != nullptr) {
+            return "track '" + read[i].id + "' is given twice";
+        }
+    }
+    for (TrackDesc& desc : read)
+        tracks.Add(std::move(desc.id), std::move(desc.points), desc.width);
+    return {};
+}
