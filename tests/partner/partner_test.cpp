@@ -130,7 +130,8 @@ TEST_F(Partner, TheSlideHidesHerAtOnceAndThePoolSwitchesHerOff) {
     EXPECT_FALSE(pose->activeSelf());
     EXPECT_TRUE(partner->gameObject().activeSelf());
     scene->movimiento->Apagar();
-    EXPECT_FALSE(partner->gameObject().activeSelf());
+    // She rides on the runner, so she goes with him.
+    EXPECT_FALSE(partner->gameObject().activeInHierarchy());
     buttons()->CambiarPoseEsposa();  // no longer heard
     EXPECT_EQ(Prefs::GetInt("poseActual", -1), -1);
 }

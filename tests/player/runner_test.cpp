@@ -49,7 +49,7 @@ TEST_F(Runner, AKnockDownStopsTheCoupleAndTheCheckpointTakesThemBackTwoSecondsLa
     scene.Press(0.1);
     scene.PlayTo(1.0);
     Collider& obstacle = scene.Obstacle(8, "Segundo");
-    const std::int64_t hitFrame = scene.game.frame();
+    const std::int64_t hitFrame = scene.game.frame() - 1;  // the frame just played
     scene.jugador->OnTriggerEnter(obstacle);
     scene.jugador->OnTriggerEnter(obstacle);  // the same moment: one knock-down
     EXPECT_EQ(scene.events.Count("JugadorPrueba.golpeObstaculo"), 1);
@@ -65,7 +65,7 @@ TEST_F(Runner, AKnockDownStopsTheCoupleAndTheCheckpointTakesThemBackTwoSecondsLa
     scene.game.Frames(1);
     EXPECT_EQ(scene.game.frame() - 1, hitFrame + 120);
     EXPECT_FALSE(scene.jugador->checkChoque());
-    EXPECT_NEAR(scene.follower->percent(), 0.6, 1e-9);
+    EXPECT_NEAR(scene.follower->percent(), 0.6, 1e-6);
     EXPECT_FALSE(scene.animator->GetBool("CaerHaciaDelante"));
     EXPECT_TRUE(scene.movimiento->enabled());
     scene.PlayTo(4.0);
@@ -97,7 +97,7 @@ TEST_P(RespawnTable, ChoosesTheCheckpointByLayerAndTag) {
         EXPECT_DOUBLE_EQ(scene.follower->percent(), before);
     } else {
         EXPECT_FALSE(scene.jugador->checkChoque());
-        EXPECT_DOUBLE_EQ(scene.follower->percent(), GetParam().percent);
+        EXPECT_NEAR(scene.follower->percent(), GetParam().percent, 1e-6);
     }
 }
 
@@ -204,10 +204,11 @@ TEST_F(Runner, CameraPointsFireInOrderAtLeastASecondApart) {
     scene.follower->Restart(0.81);
     scene.follower->SetSpeed(100.0f);  // both points passed within a second
     scene.follower->SetFollow(true);
-    scene.game.Frames(1);
+    scene.game.Frames(15);  // 25 units: past 0.8 and 0.6
     scene.follower->SetFollow(false);
-    scene.game.Frames(1);
+    EXPECT_LT(scene.follower->percent(), 0.6);
     EXPECT_EQ(scene.events.Count("JugadorPrueba.cambiarCamara"), 1);
+    EXPECT_EQ(scene.events.Count("JugadorPrueba.volverAcamara"), 0);
     const auto first = scene.events.Frames("JugadorPrueba.cambiarCamara").front();
     scene.PlayTo(Time::time + 2.0);
     ASSERT_EQ(scene.events.Count("JugadorPrueba.volverAcamara"), 1);

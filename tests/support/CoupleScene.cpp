@@ -28,4 +28,8 @@ void CoupleScene::Press(double at) { game.engine.input().Queue({at, true, {540, 
 
 void CoupleScene::Release(double at) { game.engine.input().Queue({at, false, {540, 700}}); }
 
-void CoupleScene::StartRace() { TapToStartPrueba::iniciarCarrera.Raise(); }
+void CoupleScene::StartRace() {
+    // As the gate does it: once, and the gate goes.
+    TapToStartPrueba::iniciarCarrera.Raise();
+    game.engine.Find("InicioCarrera")->SetActive(false);
+}
