@@ -26,6 +26,7 @@ void TapToStartPrueba::Update() {
 
 void TapToStartPrueba::BotonPresionado() {
     _botonPresionado = true;
+    ++_pulsaciones;
     StartRoutine(Retraso(kRetrasoClick));
 }
 
@@ -38,8 +39,11 @@ void TapToStartPrueba::ValidarClick(float retrasoClick) {
 }
 
 Routine TapToStartPrueba::Retraso(float delay) {
+    const int pulsaciones = _pulsaciones;
     co_await Wait(delay);
-    _botonPresionado = false;
+    // Only the reset of the latest button press clears the flag: a quick second tap on a
+    // button must not let its own start check through.
+    if (pulsaciones == _pulsaciones) _botonPresionado = false;
 }
 
 Routine TapToStartPrueba::RetrasoClick(float delay) {

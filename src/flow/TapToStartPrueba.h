@@ -25,4 +25,5 @@ class TapToStartPrueba : public Component {
 
     bool _botonPresionado = false;
     bool _carreraIniciada = false;
+    int _pulsaciones = 0;
 };

@@ -80,6 +80,17 @@ TEST_F(Gates, AQuickTapOnASelectionButtonDoesNotStartTheRace) {
     EXPECT_TRUE(gateObject->activeSelf());
 }
 
+TEST_F(Gates, TwoQuickTapsOnAButtonDoNotStartTheRace) {
+    TapAt(10);
+    PlayTo(12);
+    buttons->CambiarSkin();
+    TapAt(20);  // the first tap's reset runs at 30, before this tap's check at 38
+    PlayTo(22);
+    buttons->CambiarSkin();
+    game.Frames(120);
+    EXPECT_TRUE(watcher->main.empty());
+}
+
 TEST_F(Gates, AButtonHeldLongerThanTheCheckStillStartsTheRace) {
     game.engine.input().Queue({10 * TestGame::kFrame, true, {540, 900}});
     PlayTo(40);
