@@ -1,0 +1,20 @@
+#include "platform/physics/BoxCollider.h"
+
+#include "platform/physics/ColliderFields.h"
+#include "platform/scene/TypeBuilder.h"
+
+ColliderShape BoxCollider::Shape(const glm::vec3& worldScale) const {
+    ColliderShape shape;
+    shape.kind = ShapeKind::Box;
+    shape.halfExtents = glm::abs(size * worldScale) * 0.5f;
+    return shape;
+}
+
+namespace {
+
+const bool registered = RegisterComponent<BoxCollider>("BoxCollider", [](auto& type) {
+    AddColliderFields<BoxCollider>(type);
+    type.Optional("size", &BoxCollider::size);
+});
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "platform/physics/BulletWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace {
+
+constexpr float kGravity = -9.81f;
+
+class FilterCallback : public btOverlapFilterCallback {
+  public:
+    explicit FilterCallback(const PairFilter& filter) : filter_(filter) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return filter_.MayTouch(*static_cast<const btCollisionObject*>(a->m_clientObject),
+                                *static_cast<const btCollisionObject*>(b->m_clientObject));
+    }
+
+  private:
+    const PairFilter& filter_;
+};
+
+}  // namespace
+
+struct BulletWorld::Parts {
+    explicit Parts(const PairFilter& filter)
+        : callback(filter),
+          dispatcher(&configuration),
+          world(&dispatcher, &broadphase, &solver, &configuration) {
+        world.setGravity(btVector3(0.0f, kGravity, 0.0f));
+        // Several contact points per step between convex shapes and against the track's
+        // triangles, so a body lands on a face rather than tipping on its first point.
+        configuration.setConvexConvexMultipointIterations(3, 3);
+        world.getPairCache()->setOverlapFilterCallback(&callback);
+    }
+
+    // Declared first so that it outlives the world that points at it.
+    FilterCallback callback;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+};
+
+BulletWorld::BulletWorld(const PairFilter& filter) : parts_(std::make_unique<Parts>(filter)) {}
+
+BulletWorld::~BulletWorld() = default;
+
+void BulletWorld::Add(btCollisionObject& object) {
+    parts_->world.addCollisionObject(&object);
+}
+
+void BulletWorld::Remove(btCollisionObject& object) {
+    parts_->world.removeCollisionObject(&object);
+}
+
+void BulletWorld::Add(btRigidBody& body) {
+    parts_->world.addRigidBody(&body);
+}
+
+void BulletWorld::Remove(btRigidBody& body) {
+    parts_->world.removeRigidBody(&body);
+}
+
+void BulletWorld::Step(float seconds) {
+    parts_->world.stepSimulation(seconds, 0, seconds);
+}
+
+int BulletWorld::ManifoldCount() const {
+    return parts_->dispatcher.getNumManifolds();
+}
+
+const btPersistentManifold& BulletWorld::Manifold(int index) const {
+    return *parts_->dispatcher.getManifoldByIndexInternal(index);
+}

@@ -1,0 +1,84 @@
+#include "platform/physics/ContactDelivery.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/scene/Engine.h"
+
+void ContactDelivery::Deliver(Engine& engine, const std::vector<ContactEnter>& enters) {
+    calls_.clear();
+    for (const ContactEnter& enter : enters) {
+        Queue(enter, enter.first, enter.second);
+        Queue(enter, enter.second, enter.first);
+    }
+    if (calls_.empty()) return;
+    Order(engine);
+    for (const Call& call : calls_) {
+        if (StillOn(call)) Run(call);
+    }
+}
+
+void ContactDelivery::Queue(const ContactEnter& enter, const ContactSide& self,
+                            const ContactSide& other) {
+    Call call{&self.collider->gameObject(),
+              &other.collider->gameObject(),
+              self.collider,
+              other.collider,
+              0,
+              0,
+              self.id,
+              other.id,
+              enter.kind,
+              enter.point,
+              self.velocity - other.velocity};
+    calls_.push_back(call);
+    // The body's object hears about what its children's colliders touch.
+    if (self.bodyObject != nullptr) {
+        call.receiver = self.bodyObject;
+        calls_.push_back(call);
+    }
+}
+
+void ContactDelivery::Order(Engine& engine) {
+    sceneOrder_.clear();
+    const auto& objects = engine.objects();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        sceneOrder_.emplace(objects[i].get(), static_cast<int>(i));
+    const auto orderOf = [&](const GameObject* object) {
+        const auto found = sceneOrder_.find(object);
+        return found != sceneOrder_.end() ? found->second : static_cast<int>(objects.size());
+    };
+    for (Call& call : calls_) {
+        call.receiverOrder = orderOf(call.receiver);
+        call.otherOrder = orderOf(call.otherObject);
+    }
+    std::sort(calls_.begin(), calls_.end(), [](const Call& x, const Call& y) {
+        return std::tie(x.receiverOrder, x.otherOrder, x.selfId, x.otherId) <
+               std::tie(y.receiverOrder, y.otherOrder, y.selfId, y.otherId);
+    });
+}
+
+bool ContactDelivery::StillOn(const Call& call) {
+    const auto on = [](const GameObject& object) {
+        return object.activeInHierarchy() && !object.IsMarkedForDestroy();
+    };
+    return call.self->isActiveAndEnabled() && call.other->isActiveAndEnabled() &&
+           on(*call.receiver) && on(*call.otherObject) && on(call.self->gameObject());
+}
+
+void ContactDelivery::Run(const Call& call) {
+    const auto& components = call.receiver->components();
+    // A callback may add components; those have not started and are skipped.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (!component.isActiveAndEnabled() || !component.started()) continue;
+        if (call.kind == ContactKind::Trigger) {
+            component.OnTriggerEnter(*call.other);
+        } else {
+            Collision collision{call.other, call.otherObject, call.point, call.relativeVelocity};
+            component.OnCollisionEnter(collision);
+        }
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+struct BodyProxy;
+struct ColliderProxy;
+class LayerMatrix;
+
+enum class ContactKind { None, Trigger, Collision };
+
+// Which enter, if any, two enabled colliders report when they start to touch: a trigger enter
+// needs a trigger on either side and a rigid body on either side; a collision enter needs two
+// solid colliders and a dynamic body. The layer matrix must allow the pair, and bodies of one
+// family (nested in one another, or joined) never touch.
+ContactKind Classify(const ColliderProxy& a, const ColliderProxy& b, const LayerMatrix& layers);
+
+// One body is the other, encloses it, or is joined to it or to a body enclosing it.
+bool SameFamily(const BodyProxy& a, const BodyProxy& b);

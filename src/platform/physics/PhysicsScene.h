@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/LayerMatrix.h"
+
+class Collider;
+class FixedJoint;
+class GameObject;
+class Rigidbody;
+struct BodyProxy;
+struct ColliderProxy;
+
+// The enabled colliders and bodies as Bullet sees them. Components register as they are
+// enabled; before every step the scene brings Bullet in line with them (who carries which
+// collider, kinematic or simulated, shapes, poses), and after it writes the simulated bodies
+// back. A change that decides which pairs may touch takes the object out and puts it back, so
+// Bullet's pair cache never keeps a pair the rules no longer allow.
+class PhysicsScene : public PairFilter {
+  public:
+    PhysicsScene();
+    ~PhysicsScene() override;
+
+    void Add(Collider& collider);
+    // The id the collider had in the world (0 when it had none), so its contacts can go too.
+    std::uint64_t Remove(Collider& collider);
+    void Add(Rigidbody& rigidbody);
+    void Remove(Rigidbody& rigidbody);
+    bool empty() const;
+
+    void Prepare(const std::vector<FixedJoint*>& joints, const LayerMatrix& layers);
+    void Step(float seconds);
+
+    const BulletWorld& bullet() const { return bullet_; }
+    const LayerMatrix& layers() const { return layers_; }
+
+    bool MayTouch(const btCollisionObject& a, const btCollisionObject& b) const override;
+
+  private:
+    bool UpdateLinks(const std::vector<FixedJoint*>& joints);
+    void UpdateBodies(bool& relationsChanged);
+    // Also puts every collider on its own Bullet object where its object is.
+    void UpdateColliders(bool refilter);
+    void RebuildBodies();
+    void PlaceBodies();
+    void ApplyForces();
+
+    // Where the collider's shape is this step, from its object's world transform.
+    static void Locate(ColliderProxy& proxy, const glm::vec3& scale);
+    void Attach(ColliderProxy& proxy, BodyProxy* compound);
+    void Detach(ColliderProxy& proxy);
+    // Out of the world with an empty compound, to be rebuilt before the next step.
+    void TakeOut(BodyProxy& body);
+
+    BodyProxy* Find(const Rigidbody* rigidbody) const;
+    // The body of the nearest object, from `object` up, that has one.
+    BodyProxy* Carrier(const GameObject* object) const;
+
+    BulletWorld bullet_;
+    LayerMatrix layers_;
+    std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    // The objects of bodies_, side by side, for the walk up from every collider.
+    std::vector<const GameObject*> bodyObjects_;
+    // Held body and the body it is held to, one entry per joint that holds.
+    std::vector<std::pair<BodyProxy*, BodyProxy*>> links_;
+    std::vector<std::pair<BodyProxy*, BodyProxy*>> nextLinks_;
+    std::uint64_t nextId_ = 1;
+    bool firstPrepare_ = true;
+};
