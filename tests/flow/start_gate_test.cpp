@@ -16,7 +16,7 @@ namespace {
 
 // Notes the frame of every race start.
 class StartWatcher : public Component {
-public:
+  public:
     std::vector<std::int64_t> main;
     std::vector<std::int64_t> pose;
     std::vector<bool> choosing;
@@ -36,7 +36,7 @@ public:
 };
 
 class Gates : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Prefs::Close(); }
 
     // A press at `frame` and its release two frames later.
@@ -47,7 +47,8 @@ protected:
     // Plays up to `frame`: a selection button's wired call then happens there, as on the
     // release of its tap.
     void PlayTo(int frame) {
-        while (game.frame() < frame) game.Frames(1);
+        while (game.frame() < frame)
+            game.Frames(1);
     }
 
     TestGame game;

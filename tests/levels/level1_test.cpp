@@ -16,7 +16,7 @@
 namespace {
 
 class LevelOne : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(game.engine.LoadBuild(), "");
         ASSERT_EQ(game.engine.LoadSceneNow(1), "");
@@ -27,7 +27,8 @@ protected:
     void Play(const std::string& file) {
         ScriptedInput script;
         ASSERT_EQ(script.Load(TestGame::Fixture(file).string()), "");
-        for (const TouchEvent& event : script.events()) game.engine.input().Queue(event);
+        for (const TouchEvent& event : script.events())
+            game.engine.input().Queue(event);
     }
     void Tap(double at, glm::vec2 where) {
         game.engine.input().Queue({at, true, where});
@@ -66,7 +67,7 @@ TEST_F(LevelOne, TheScriptedRunStartsRunsIsKnockedDownAndComesBack) {
     game.RunUntil(17.95);
     EXPECT_NE(joint->connectedBody.get(), nullptr);
     EXPECT_NEAR(follower->percent(), 0.354, 1e-5);  // the hammer's checkpoint
-    EXPECT_FALSE(follower->follow);                  // standing until the next press
+    EXPECT_FALSE(follower->follow);                 // standing until the next press
 
     game.RunUntil(30.0);
     EXPECT_EQ(events.Count("JugadorPrueba.golpeObstaculo"), 1);

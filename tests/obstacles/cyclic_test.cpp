@@ -24,12 +24,15 @@ float SignedZ(const GameObject* object) {
 }
 
 // Frame index of a time in seconds at 60 frames per second.
-int F(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
+int F(double seconds) {
+    return static_cast<int>(std::lround(seconds * 60.0));
+}
 
 class Cyclic : public ::testing::Test {
-protected:
+  protected:
     void PlayTo(int frame) {
-        while (game.frame() <= frame) game.Frames(1);
+        while (game.frame() <= frame)
+            game.Frames(1);
     }
     TestGame game;
 };
@@ -41,13 +44,13 @@ TEST_F(Cyclic, TheHammerWaitsForTheRaceThenRisesAndFallsEvery2200Ms) {
     EXPECT_FLOAT_EQ(SignedZ(hammer), 0.0f);
     TapToStartPrueba::iniciarCarrera.Raise();  // between frames 60 and 61: counts from 1.0 s
     PlayTo(F(1.5));
-    EXPECT_NEAR(SignedZ(hammer), 0.0f, 1e-3f);   // still waiting its 0.5 s
+    EXPECT_NEAR(SignedZ(hammer), 0.0f, 1e-3f);  // still waiting its 0.5 s
     PlayTo(F(2.0));
     EXPECT_NEAR(SignedZ(hammer), 90.0f, 1e-3f);  // up 1 s after the start
     PlayTo(F(3.2));
-    EXPECT_NEAR(SignedZ(hammer), 0.0f, 1e-3f);   // down again 2.2 s after it
+    EXPECT_NEAR(SignedZ(hammer), 0.0f, 1e-3f);  // down again 2.2 s after it
     PlayTo(F(5.4));
-    EXPECT_NEAR(SignedZ(hammer), 0.0f, 1e-3f);   // and again one cycle later
+    EXPECT_NEAR(SignedZ(hammer), 0.0f, 1e-3f);  // and again one cycle later
 }
 
 TEST_F(Cyclic, APistonWithNoDelayExtendsAtOnceAndRepeatsEveryTwoSeconds) {
@@ -143,7 +146,8 @@ TEST_F(Cyclic, ADelayedPendulumSwingsLikeAStepByStepOneShiftedByItsDelay) {
     PlayTo(F(2.0) - 1);
     EXPECT_FLOAT_EQ(SignedZ(delayed), 0.0f);
     float expected = 0.0f;
-    for (int step = 0; step < 100; ++step) expected += PasoPendulo(timer, phase, 5.0f, 0.02f, 0.5f);
+    for (int step = 0; step < 100; ++step)
+        expected += PasoPendulo(timer, phase, 5.0f, 0.02f, 0.5f);
     PlayTo(F(2.0) + 120);  // 100 fixed steps after the first delayed one, at 50 per second
     EXPECT_NEAR(SignedZ(delayed), expected, 0.05f);
 }

@@ -25,7 +25,7 @@ std::vector<int> ActivePoses(const EsposaCargada& partner) {
 }
 
 class Partner : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Prefs::Close(); }
     Esposa* esposa() { return scene->game.engine.Find("Esposa")->GetComponent<Esposa>(); }
     CheckBoton* buttons() {
@@ -54,10 +54,10 @@ TEST_F(Partner, AFreshInstallShowsPoseZeroAndThePoseButtonCyclesAndStoresIt) {
 }
 
 struct StoredPoses {
-    int poses;     // stored "poses"
-    int current;   // stored "poseActual"
-    int shown;     // pose shown when the level starts
-    int next;      // pose after one press
+    int poses;    // stored "poses"
+    int current;  // stored "poseActual"
+    int shown;    // pose shown when the level starts
+    int next;     // pose after one press
 };
 
 class StoredPoseValues : public Partner, public ::testing::WithParamInterface<StoredPoses> {};
@@ -73,10 +73,10 @@ TEST_P(StoredPoseValues, AreReadSafely) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredPoseValues,
-    ::testing::Values(StoredPoses{0, 0, 0, 0},     // a single selectable pose stays
-                      StoredPoses{2, 2, 2, 0},     // wraps after the last
-                      StoredPoses{9, 2, 2, 0},     // "poses" beyond the pose objects: the last
-                      StoredPoses{2, 7, 0, 1},     // an index with no pose object reads as 0
+    ::testing::Values(StoredPoses{0, 0, 0, 0},  // a single selectable pose stays
+                      StoredPoses{2, 2, 2, 0},  // wraps after the last
+                      StoredPoses{9, 2, 2, 0},  // "poses" beyond the pose objects: the last
+                      StoredPoses{2, 7, 0, 1},  // an index with no pose object reads as 0
                       StoredPoses{2, -3, 0, 1}));
 
 TEST_F(Partner, AKnockDownDropsHerAndTwoSecondsLaterSheIsBackOnTheRunner) {

@@ -12,10 +12,12 @@
 
 namespace {
 
-int Frame(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
+int Frame(double seconds) {
+    return static_cast<int>(std::lround(seconds * 60.0));
+}
 
 class Runner : public ::testing::Test {
-protected:
+  protected:
     CoupleScene scene;
 };
 
@@ -161,7 +163,7 @@ TEST_F(Runner, ALostRaceStaysLostEvenWithARespawnPending) {
     scene.PlayTo(3.0);
     EXPECT_FALSE(scene.jugador->checkChoque());  // the couple stands up at the checkpoint
     EXPECT_FALSE(scene.animator->GetBool("CaerHaciaDelante"));
-    EXPECT_FALSE(scene.movimiento->enabled());   // but the finger no longer runs
+    EXPECT_FALSE(scene.movimiento->enabled());  // but the finger no longer runs
     scene.Press(3.1);
     scene.PlayTo(3.5);
     EXPECT_FALSE(scene.follower->follow);

@@ -7,9 +7,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/view/ParticleSystem.h"
 #include "render/FrameCapture.h"
+#include "render/OffscreenGl.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
-#include "render/OffscreenGl.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -18,7 +18,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Frame pixels (1080x1920 from the bottom-left) to picture pixels (540x960 from the top).
 glm::vec4 AtFrame(const FrameCapture& picture, float x, float y) {
-    return picture.At(static_cast<int>(x * 0.5f), OffscreenGl::kHeight - 1 - static_cast<int>(y * 0.5f));
+    return picture.At(static_cast<int>(x * 0.5f),
+                      OffscreenGl::kHeight - 1 - static_cast<int>(y * 0.5f));
 }
 
 bool Near(const glm::vec4& a, const glm::vec3& b, float tolerance) {
@@ -55,7 +56,8 @@ TEST_F(Frames, TheFirstFrameAndALaterOneDrawWithoutGlErrors) {
     for (int frames : {0, 90}) {
         game.Frames(frames);
         const FrameCapture picture = Draw();
-        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "after " << frames << " frames";
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR))
+            << "after " << frames << " frames";
         // A broken frame is one flat colour: the scene's middle is anything but.
         const glm::vec4 corner = picture.At(5, 5);
         int differing = 0;
@@ -94,7 +96,7 @@ TEST_F(Frames, UiImagesShowTheirColourAndAFillCoversItsShareFromTheLeft) {
     const struct {
         float x;
         glm::vec3 color;
-    } cases[] = {{160, {0, 1, 0}}, {400, {0, 1, 0}}, {520, {0, 1, 0}},
+    } cases[] = {{160, {0, 1, 0}},          {400, {0, 1, 0}},          {520, {0, 1, 0}},
                  {560, {0.2f, 0.2f, 0.2f}}, {700, {0.2f, 0.2f, 0.2f}}, {920, {0.2f, 0.2f, 0.2f}}};
     for (const auto& c : cases)
         EXPECT_TRUE(Near(AtFrame(picture, c.x, 1360), c.color, 0.03f)) << "at x " << c.x;

@@ -24,9 +24,13 @@ Collider& CoupleScene::Obstacle(int layer, const std::string& tag) {
     return *object->AddComponent<BoxCollider>();
 }
 
-void CoupleScene::Press(double at) { game.engine.input().Queue({at, true, {540, 700}}); }
+void CoupleScene::Press(double at) {
+    game.engine.input().Queue({at, true, {540, 700}});
+}
 
-void CoupleScene::Release(double at) { game.engine.input().Queue({at, false, {540, 700}}); }
+void CoupleScene::Release(double at) {
+    game.engine.input().Queue({at, false, {540, 700}});
+}
 
 void CoupleScene::StartRace() {
     // As the gate does it: once, and the gate goes.

@@ -14,7 +14,7 @@
 // The main-flow couple on a straight 100-unit track (percent 1 at the start, 0 at the end),
 // with the popups and the selection buttons, for the player and partner tests.
 class CoupleScene {
-public:
+  public:
     CoupleScene();
 
     TestGame game;

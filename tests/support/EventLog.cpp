@@ -11,7 +11,9 @@ EventLog::EventLog() {
     });
 }
 
-EventLog::~EventLog() { EventBase::SetTraceSink(nullptr); }
+EventLog::~EventLog() {
+    EventBase::SetTraceSink(nullptr);
+}
 
 int EventLog::Count(const std::string& event) const {
     int count = 0;
@@ -24,7 +26,8 @@ int EventLog::Count(const std::string& event) const {
 std::vector<std::int64_t> EventLog::Frames(const std::string& event) const {
     std::vector<std::int64_t> frames;
     for (std::size_t i = 0; i < raised_.size(); ++i) {
-        if (raised_[i] == event || raised_[i].rfind(event + " ", 0) == 0) frames.push_back(frames_[i]);
+        if (raised_[i] == event || raised_[i].rfind(event + " ", 0) == 0)
+            frames.push_back(frames_[i]);
     }
     return frames;
 }

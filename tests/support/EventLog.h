@@ -8,7 +8,7 @@
 // The game events raised during a test, as "Class.event" or "Class.event payload", through the
 // same trace the headless timeline prints.
 class EventLog {
-public:
+  public:
     EventLog();
     ~EventLog();
 
@@ -17,7 +17,7 @@ public:
     // Frames at which the event was raised.
     std::vector<std::int64_t> Frames(const std::string& event) const;
 
-private:
+  private:
     std::vector<std::string> raised_;
     std::vector<std::int64_t> frames_;
 };
