@@ -1,11 +1,14 @@
 #include "core/GameManager.h"
 
+#include "core/ValoresEstaticos.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Random.h"
 
 void GameManager::Awake() {
     instancia_ = this;
+    // A level's money is its own: the results line shows what this level collected.
+    ValoresEstaticos::DineroEnElNivel = 0;
     // Even the first state is applied later, never inside the call that asks for it.
     StartRoutine(RetrasoCambio(Estado::PLAY, 0.0f));
 }

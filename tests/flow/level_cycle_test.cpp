@@ -76,6 +76,7 @@ TEST_F(LevelCycle, RetryRebuildsTheLevelAndKeepsValuesAndSettings) {
     ASSERT_EQ(game.engine.LoadSceneNow(2), "");
     Prefs::SetInt("dineroTotal5", 300);
     ValoresEstaticos::ProgresoDesbloqueo = 40;
+    ValoresEstaticos::TipoDeCarga = 1;
     ValoresEstaticos::DineroEnElNivel = 70;
     Ref<SiguienteNivel> before = Cycler();
     before->Retry();
@@ -85,7 +86,9 @@ TEST_F(LevelCycle, RetryRebuildsTheLevelAndKeepsValuesAndSettings) {
     EXPECT_NE(Cycler(), nullptr);
     EXPECT_EQ(Prefs::GetInt("dineroTotal5", 0), 300);
     EXPECT_EQ(ValoresEstaticos::ProgresoDesbloqueo, 40);
-    EXPECT_EQ(ValoresEstaticos::DineroEnElNivel, 70);
+    EXPECT_EQ(ValoresEstaticos::TipoDeCarga, 1);
+    // Except the level's own money, which a level starts again from 0.
+    EXPECT_EQ(ValoresEstaticos::DineroEnElNivel, 0);
 }
 
 TEST_F(LevelCycle, TheLastRequestOfAFrameWins) {
