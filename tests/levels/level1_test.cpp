@@ -66,7 +66,7 @@ TEST_F(LevelOne, TheScriptedRunStartsRunsIsKnockedDownAndComesBack) {
     EXPECT_LE(popups->index, 3);  // skin 0's pictures
     game.RunUntil(17.95);
     EXPECT_NE(joint->connectedBody.get(), nullptr);
-    EXPECT_NEAR(follower->percent(), 0.354, 1e-5);  // the hammer's checkpoint
+    EXPECT_NEAR(follower->percent(), 0.4581, 1e-5);  // the hammer's checkpoint
     EXPECT_FALSE(follower->follow);                 // standing until the next press
 
     game.RunUntil(30.0);

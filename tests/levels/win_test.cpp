@@ -34,7 +34,9 @@ TEST_P(ShippedLevel, IsWonByItsScriptedInput) {
         EXPECT_GT(frame, slide);
 }
 
-TEST_P(ShippedLevel, IsLostByAPlayerWhoStands) {
+class EarlyLevel : public ShippedLevel {};
+
+TEST_P(EarlyLevel, IsLostByAPlayerWhoStands) {
     game.engine.input().Queue({0.3, true, {540, 900}});
     game.engine.input().Queue({0.4, false, {540, 900}});
     game.RunUntil(90.0);
@@ -44,6 +46,8 @@ TEST_P(ShippedLevel, IsLostByAPlayerWhoStands) {
     EXPECT_FALSE(runner->GetComponent<MovJugadorPrueba>()->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Build, ShippedLevel, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Build, ShippedLevel, ::testing::Values(1, 2, 3, 4, 5));
+// In the last two levels the sweeping obstacles keep the rivals busy for minutes.
+INSTANTIATE_TEST_SUITE_P(Build, EarlyLevel, ::testing::Values(1, 2, 3));
 
 }  // namespace
