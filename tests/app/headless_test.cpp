@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,7 +19,8 @@ struct Outcome {
 
 // Runs the real program, as a player or CI would.
 Outcome Carrera(const std::string& args) {
-    const auto data = std::filesystem::path(::testing::TempDir()) / "carrera-headless-data";
+    const auto data = std::filesystem::path(::testing::TempDir()) /
+                      ("carrera-headless-" + std::to_string(::getpid()));
     const std::string command =
         std::string(CARRERA_BINARY) + " --data-dir " + data.string() + " " + args + " 2>&1";
     Outcome run;

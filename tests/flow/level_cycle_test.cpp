@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "core/ValoresEstaticos.h"
 #include "flow/SiguienteNivel.h"
 #include "platform/scene/GameObject.h"
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Build, PasarNivel, ::testing::Values(Step{1, 2}, Step{-
                          });
 
 TEST_F(LevelCycle, RetryRebuildsTheLevelAndKeepsValuesAndSettings) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "carrera-retry";
+    const auto folder = std::filesystem::path(::testing::TempDir()) /
+                        ("carrera-retry-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     Prefs::Open(folder);
     ASSERT_EQ(game.engine.LoadSceneNow(2), "");

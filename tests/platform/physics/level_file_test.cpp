@@ -43,8 +43,11 @@ struct BadField {
 class ComponentFieldErrors : public ::testing::TestWithParam<BadField> {};
 
 TEST_P(ComponentFieldErrors, NameTheObjectComponentAndField) {
-    const std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) / "physics_field.json";
+    // Test cases run as parallel processes: each writes its own copy.
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("carrera-physics-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "physics_field.json";
     std::ofstream(file) << R"({"tracks": [{"id": "main", "points": [[0, 0, 0], [0, 0, -5]]}],
         "objects": [{"id": "a", "name": "A", "components": [{"type": "Rigidbody"}]},
                     {"id": "b", "name": "B", "components": [)"
