@@ -10,7 +10,7 @@ struct RunOptions {
     std::optional<int> level;
     std::uint64_t seed = 1;
     std::string dataDir;
-    double seconds = 30.0;
+    double seconds = 120.0;
     std::string inputFile;
     std::string screenshotFile;
     double screenshotAt = 0.0;
