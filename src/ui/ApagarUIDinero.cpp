@@ -1,0 +1,31 @@
+#include "ui/ApagarUIDinero.h"
+
+#include "core/ValoresEstaticos.h"
+#include "finales/Piscina.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
+#include "platform/store/Prefs.h"
+
+void ApagarUIDinero::OnEnable() {
+    Piscina::terminoNivel.Subscribe(this, &ApagarUIDinero::Apagar);
+}
+
+void ApagarUIDinero::OnDisable() {
+    Piscina::terminoNivel.Unsubscribe(this, &ApagarUIDinero::Apagar);
+}
+
+void ApagarUIDinero::Apagar() {
+    // A level ends once: its money must not be banked twice if the end is heard again.
+    if (!_sumado) {
+        _sumado = true;
+        Prefs::SetInt(dineroPrefName,
+                      Prefs::GetInt(dineroPrefName, 0) + ValoresEstaticos::DineroEnElNivel);
+    }
+    gameObject().SetActive(false);
+}
+
+namespace {
+
+const bool registered = RegisterComponent<ApagarUIDinero>("ApagarUIDinero", [](auto&) {});
+
+}  // namespace

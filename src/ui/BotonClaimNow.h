@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/ClavesGuardadas.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+// The claim button of a full unlock bar: unlocks the next carry type and leaves the level.
+class BotonClaimNow : public Component {
+  public:
+    void Desbloquear();
+    // The button's pop-in; the scene decides what starts it.
+    void Tween();
+
+    float escala = 1.0f;
+    float duracion = 0.5f;
+    float delay = 0.0f;
+    Ref<GameObject> boton;
+
+  private:
+    std::string cargasDesPrefName = Clave::CargasDesbloqueada;
+};

@@ -1,0 +1,55 @@
+#include "ui/TweenDinero.h"
+
+#include "platform/scene/TypeBuilder.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/Tweens.h"
+#include "ui/Dinero.h"
+
+namespace {
+
+constexpr float kDuracion = 0.1f;
+
+}  // namespace
+
+void TweenDinero::Start() {
+    const int total = Prefs::GetInt(dineroPrefName, 0);
+    texto->text = std::to_string(total);
+    _min = total;
+    _max = total;
+    _valorInt = total;
+}
+
+void TweenDinero::OnEnable() {
+    Dinero::dineroRecogido.Subscribe(this, &TweenDinero::Tween);
+}
+
+void TweenDinero::OnDisable() {
+    Dinero::dineroRecogido.Unsubscribe(this, &TweenDinero::Tween);
+}
+
+void TweenDinero::Tween(int valor) {
+    // Pickups close together each raise the target; the count goes on from what is shown, so
+    // the last one cannot undo the ones still being counted.
+    _max += valor;
+    _min = _valorInt;
+    Tweens::Kill(this);
+    Tweens::Value(this, static_cast<float>(_min), static_cast<float>(_max), kDuracion)
+        .OnUpdate([this](float value) { ActulizarTexto(value); })
+        .OnComplete([this] { ActulizarValores(); });
+}
+
+void TweenDinero::ActulizarTexto(float valor) {
+    _valorInt = static_cast<int>(valor);
+    texto->text = std::to_string(_valorInt);
+}
+
+void TweenDinero::ActulizarValores() {
+    _min = _valorInt;
+}
+
+namespace {
+
+const bool registered = RegisterComponent<TweenDinero>(
+    "TweenDinero", [](auto& type) { type.Required("texto", &TweenDinero::texto); });
+
+}  // namespace
