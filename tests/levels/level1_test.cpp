@@ -67,7 +67,7 @@ TEST_F(LevelOne, TheScriptedRunStartsRunsIsKnockedDownAndComesBack) {
     game.RunUntil(17.95);
     EXPECT_NE(joint->connectedBody.get(), nullptr);
     EXPECT_NEAR(follower->percent(), 0.4581, 1e-5);  // the hammer's checkpoint
-    EXPECT_FALSE(follower->follow);                 // standing until the next press
+    EXPECT_FALSE(follower->follow);                  // standing until the next press
 
     game.RunUntil(30.0);
     EXPECT_EQ(events.Count("JugadorPrueba.golpeObstaculo"), 1);

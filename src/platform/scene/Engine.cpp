@@ -117,7 +117,8 @@ void Engine::RunStarts() {
 
 void Engine::RunFixedSteps() {
     const float frameDelta = Time::deltaTime;
-    while (static_cast<double>(fixedSteps_ + 1) * kFixedStep <= Time::time + kClockTolerance) {
+    while (fixedBase_ + static_cast<double>(fixedSteps_ + 1) * kFixedStep <=
+           Time::time + kClockTolerance) {
         ++fixedSteps_;
         Time::deltaTime = static_cast<float>(kFixedStep);
         const std::size_t count = objects_.size();
@@ -231,6 +232,14 @@ std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) 
     const std::string file = index >= 0 ? build_.File(index) : path.filename().string();
     // The old scene goes whole: disabled, freed, and everything it had waiting with it.
     UnloadScene();
+    // Each scene draws from its own sequence: what happened in earlier levels of a run does not
+    // change how this one plays, and a run with the same seed and input still repeats exactly.
+    Random::InitState(options_.seed * 0x9E3779B97F4A7C15ull +
+                      static_cast<std::uint64_t>(index + 1));
+    // So do the physics steps: counted from the scene's own start, they fall on the same frames
+    // whenever the scene is entered.
+    fixedBase_ = Time::time;
+    fixedSteps_ = 0;
     timers_.Clear();
     tweens_.Clear();
     tracks_.Clear();

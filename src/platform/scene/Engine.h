@@ -120,6 +120,7 @@ class Engine {
     double runBase_ = 0.0;
     std::int64_t runStartFrame_ = 0;
     double runDt_ = -1.0;
+    double fixedBase_ = 0.0;
     std::int64_t fixedSteps_ = 0;
 };
 

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "app/headless/ScriptedInput.h"
+#include "core/ValoresEstaticos.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/store/Prefs.h"
+#include "support/EventLog.h"
+#include "support/TestGame.h"
+
+namespace {
+
+// Whole levels played from their winning inputs, one after the other in one run.
+class Finale : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(game.engine.LoadBuild(), ""); }
+    void TearDown() override { Prefs::Close(); }
+
+    // Plays level `index` from its winning input until its results screen is done.
+    void Win(int index) {
+        ASSERT_EQ(game.engine.LoadSceneNow(index), "");
+        const double start = Time::time;
+        ScriptedInput script;
+        const std::string file = "win/level" + std::to_string(index) + ".input";
+        ASSERT_EQ(script.Load(TestGame::Fixture(file).string()), "");
+        for (TouchEvent event : script.events()) {
+            event.time += start;
+            game.engine.input().Queue(event);
+        }
+        const int before = events.Count("Piscina.terminoNivel");
+        while (events.Count("Piscina.terminoNivel") == before && Time::time < start + 90.0) {
+            game.Frames(1);
+        }
+        ASSERT_EQ(events.Count("Piscina.terminoNivel"), before + 1);
+        // The finger comes off the screen while the results show.
+        game.engine.input().Queue({Time::time, false, {540, 960}});
+        game.RunUntil(Time::time + 6.0);
+    }
+    GameObject* Active(const std::string& name) {
+        GameObject* object = game.engine.Find(name);
+        return object != nullptr && object->activeInHierarchy() ? object : nullptr;
+    }
+    void TapOn(const std::string& name) {
+        const Rect rect = game.engine.Find(name)->GetComponent<RectTransform>()->ScreenRect();
+        const glm::vec2 at = rect.center();
+        game.engine.input().Queue({Time::time + 0.05, true, at});
+        game.engine.input().Queue({Time::time + 0.1, false, at});
+        game.RunUntil(Time::time + 0.2);
+    }
+
+    TestGame game;
+    EventLog events;
+};
+
+TEST_F(Finale, TheResultsShowTheLevelsMoneyAndTheNextLevelKeepsIt) {
+    Win(1);
+    ASSERT_NE(Active("Panel"), nullptr);
+    EXPECT_EQ(events.Count("Dinero.dineroRecogido"), 5);
+    EXPECT_EQ(game.engine.Find("DineroTxt")->GetComponent<Text>()->text, "+ 500");
+    EXPECT_EQ(Prefs::GetInt("dineroTotal5", 0), 500);
+    TapOn("next");
+    EXPECT_EQ(game.engine.ActiveScene(), 2);
+    EXPECT_EQ(game.engine.Find("TextoDinero")->GetComponent<Text>()->text, "500");
+}
+
+TEST_F(Finale, FiveLevelsFillTheBarAndTheClaimUnlocksACarryTypeAndGoesOn) {
+    for (int level = 1; level <= 4; ++level) {
+        Win(level);
+        EXPECT_EQ(Active("claim"), nullptr) << level;
+    }
+    Win(5);
+    EXPECT_EQ(game.engine.Find("Porcentaje")->GetComponent<Text>()->text, "100 %");
+    ASSERT_NE(Active("claim"), nullptr);
+    TapOn("claim");
+    EXPECT_EQ(Prefs::GetInt("cargasDesbloqueada", 0), 1);
+    EXPECT_EQ(game.engine.ActiveScene(), 0);  // past the last scene of the build: the boot scene
+}
+
+TEST_F(Finale, AfterTwoClaimsTheBarNoLongerShows) {
+    Prefs::SetInt("cargasDesbloqueada", 2);
+    Win(2);
+    EXPECT_NE(Active("next"), nullptr);
+    EXPECT_EQ(Active("BarraDesbloqueo"), nullptr);
+    EXPECT_EQ(Active("claim"), nullptr);
+}
+
+TEST_F(Finale, TheSlideAndPoolPartnersWearTheSelectedSkin) {
+    Prefs::SetInt("skin", 2);
+    ASSERT_EQ(game.engine.LoadSceneNow(3), "");
+    EXPECT_TRUE(game.engine.Find("EsposaPeloNegro")->activeSelf());
+    Win(3);
+    EXPECT_NE(Active("EsposaPiscina2"), nullptr);
+    EXPECT_EQ(Active("EsposaPiscina0"), nullptr);
+    EXPECT_FALSE(game.engine.Find("EsposaTobogan2")->activeSelf());  // hidden again at the pool
+}
+
+TEST_F(Finale, ALostRaceShowsTheFailurePanelOnceAndRetryReloadsTheLevel) {
+    ASSERT_EQ(game.engine.LoadSceneNow(1), "");
+    game.engine.input().Queue({0.3, true, {540, 1200}});
+    game.engine.input().Queue({0.4, false, {540, 1200}});
+    game.RunUntil(70.0);
+    EXPECT_GE(events.Count("EnemigosPrueba.llegoAlaMeta"), 1);
+    ASSERT_NE(Active("PanelFallo"), nullptr);
+    TapOn("Reintentar");
+    EXPECT_EQ(game.engine.ActiveScene(), 1);
+    EXPECT_EQ(game.log.Count("scene 1 loaded"), 2);
+    EXPECT_EQ(Active("PanelFallo"), nullptr);
+}
+
+}  // namespace
