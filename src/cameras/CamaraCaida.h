@@ -1,17 +1,7 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-#include "platform/view/VirtualCamera.h"
+#include "cameras/CamaraDeUnEvento.h"
+#include "player/MovJugadorPrueba.h"
 
 // The camera that watches the fall from the end of the slide.
-class CamaraCaida : public Component {
-  public:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void CambiarPrioridadIntro();
-
-  private:
-    Ref<VirtualCamera> _camaraJugador;
-};
+class CamaraCaida : public CamaraDeUnEvento<MovJugadorPrueba::salioDelTobogan, 11> {};

@@ -1,17 +1,7 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-#include "platform/view/VirtualCamera.h"
+#include "cameras/CamaraDeUnEvento.h"
+#include "finales/Piscina.h"
 
 // The pool camera, live once the couple rises in the pool.
-class CamaraPiscina : public Component {
-  public:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void CambiarPrioridadIntro();
-
-  private:
-    Ref<VirtualCamera> _camaraJugador;
-};
+class CamaraPiscina : public CamaraDeUnEvento<Piscina::cambiarCamara, 14> {};
