@@ -1,0 +1,68 @@
+// One frame of a level-like scene drawn at phone size (540x960) in an offscreen window: three
+// running couples, obstacles, a slide, a pool with its geyser and a HUD, two seconds into the
+// race. Reported in wall time (a software GL driver draws on its own threads) with the draw calls
+// per frame as a counter; the goals are at most 60 draw calls and under 16.7 ms with llvmpipe.
+// The scene's collection alone (no GL) is measured beside it.
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/window/GlWindow.h"
+#include "platform/scene/Engine.h"
+#include "render/Renderer.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+GlWindow& Offscreen(benchmark::State& state) {
+    static GlWindow window;
+    static const std::string error = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, true);
+    }();
+    if (!error.empty()) state.SkipWithError(error.c_str());
+    return window;
+}
+
+// The course two seconds in: everyone running, the blades turning, the geyser playing.
+void MidRace(Engine& engine, benchmark::State& state) {
+    const std::string error = engine.LoadSceneFile(std::string(CARRERA_SOURCE_ROOT) +
+                                                   "/tests/fixtures/render/course.json");
+    if (!error.empty()) state.SkipWithError(error.c_str());
+    for (int i = 0; i < 120; ++i)
+        engine.Tick(kFrame);
+}
+
+void BM_RenderMidRaceFrame(benchmark::State& state) {
+    Offscreen(state);
+    Engine engine;
+    MidRace(engine, state);
+    Renderer renderer;
+    if (std::string error = renderer.Init(); !error.empty()) state.SkipWithError(error.c_str());
+    for (auto _ : state) {
+        renderer.Render(engine, GlWindow::kDefaultWidth, GlWindow::kDefaultHeight,
+                        static_cast<float>(kFrame));
+        glFinish();
+    }
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["instances"] = renderer.stats().instances;
+    state.counters["particles"] = renderer.stats().particles;
+}
+BENCHMARK(BM_RenderMidRaceFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_CollectMidRaceScene(benchmark::State& state) {
+    Offscreen(state);
+    Engine engine;
+    MidRace(engine, state);
+    Renderer renderer;
+    if (std::string error = renderer.Init(); !error.empty()) state.SkipWithError(error.c_str());
+    for (auto _ : state)
+        renderer.Animate(engine, static_cast<float>(kFrame));
+}
+BENCHMARK(BM_CollectMidRaceScene)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "app/window/WindowRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "app/headless/ScriptedInput.h"
+#include "app/window/GlWindow.h"
+#include "app/window/PlayClock.h"
+#include "app/window/PointerInput.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/DataFolder.h"
+#include "platform/store/Prefs.h"
+#include "render/FrameCapture.h"
+#include "render/Renderer.h"
+
+namespace {
+
+constexpr double kFixedFrame = 1.0 / 60.0;
+
+}  // namespace
+
+int WindowRunner::Fail(const std::string& what) {
+    err_ << "carrera: " << what << '\n';
+    return 1;
+}
+
+int WindowRunner::Run(const RunOptions& options) {
+    const bool offscreen = !options.screenshotFile.empty();
+    // The driver is read when SDL's video starts, so it has to be chosen first.
+    if (offscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    GlWindow window;
+    if (std::string error =
+            window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, offscreen);
+        !error.empty()) {
+        return Fail(error);
+    }
+    Renderer renderer;
+    if (std::string error = renderer.Init(); !error.empty()) return Fail(error);
+
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    Prefs::Open(DataFolder::Get());
+    int code = 0;
+    {
+        ScriptedInput script;
+        std::string error;
+        if (!options.inputFile.empty()) error = script.Load(options.inputFile);
+        Engine engine(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
+        if (error.empty()) error = engine.LoadBuild();
+        if (error.empty()) error = engine.LoadSceneNow(options.level.value_or(0));
+        if (!error.empty()) {
+            code = Fail(error);
+        } else {
+            for (const TouchEvent& event : script.events())
+                engine.input().Queue(event);
+            code = offscreen ? Screenshot(engine, window, renderer, options)
+                             : Play(engine, window, renderer);
+        }
+    }
+    Analytics::Flush();
+    Prefs::Close();
+    return code;
+}
+
+int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
+    PlayClock clock;
+    PointerInput pointer;
+    glm::ivec2 size = window.windowSize();
+    pointer.SetWindowSize(size.x, size.y);
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) return 0;
+            if (event.type == SDL_WINDOWEVENT &&
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                size = window.windowSize();
+                pointer.SetWindowSize(size.x, size.y);
+            }
+            // A finger held while the game goes away is let go: on return the runner stands.
+            if (clock.Handle(event) && clock.paused()) {
+                if (auto release = pointer.ReleaseAll(Time::time)) engine.input().Queue(*release);
+            }
+            if (auto touch = pointer.Translate(event, Time::time)) engine.input().Queue(*touch);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double real = static_cast<double>(now - last) / frequency;
+        last = now;
+        const double dt = clock.Advance(engine, real);
+        if (!engine.sceneError().empty()) return Fail(engine.sceneError());
+        const glm::ivec2 pixels = window.drawableSize();
+        renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(dt));
+        window.Swap();
+        if (clock.paused()) SDL_WaitEventTimeout(nullptr, 100);
+    }
+}
+
+int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& renderer,
+                             const RunOptions& options) {
+    const auto lastFrame = static_cast<std::int64_t>(std::llround(options.screenshotAt * 60.0));
+    const glm::ivec2 pixels = window.drawableSize();
+    while (engine.frame() <= lastFrame) {
+        engine.Tick(kFixedFrame);
+        if (!engine.sceneError().empty()) return Fail(engine.sceneError());
+        if (engine.frame() <= lastFrame) {
+            renderer.Animate(engine, static_cast<float>(kFixedFrame));
+        }
+    }
+    renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(kFixedFrame));
+    const FrameCapture capture = FrameCapture::Read(pixels.x, pixels.y);
+    if (std::string error = capture.WritePng(options.screenshotFile); !error.empty()) {
+        return Fail(error);
+    }
+    return 0;
+}

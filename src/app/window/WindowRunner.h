@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "app/headless/RunOptions.h"
+
+class Engine;
+class GlWindow;
+class Renderer;
+
+// `carrera` with a window: the game from the boot scene (or --level) in real time, drawn every
+// frame, with the mouse, a finger or the space bar as the finger. With --screenshot it instead
+// plays fixed 1/60 s frames offscreen up to --at and writes that frame as a PNG.
+class WindowRunner {
+  public:
+    explicit WindowRunner(std::ostream& err) : err_(err) {}
+
+    // The process exit code: 0, or 1 when the window, a scene, the input or the picture failed.
+    int Run(const RunOptions& options);
+
+  private:
+    int Play(Engine& engine, GlWindow& window, Renderer& renderer);
+    int Screenshot(Engine& engine, GlWindow& window, Renderer& renderer, const RunOptions& options);
+    int Fail(const std::string& what);
+
+    std::ostream& err_;
+};

@@ -1,0 +1,38 @@
+#include "render/FigureAnimator.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "platform/scene/GameObject.h"
+
+FigurePose FigureAnimator::Advance(const GameObject& figure, MotionChoice choice, double time,
+                                   float dt) {
+    auto found = states_.find(&figure);
+    const bool fresh = found == states_.end() || found->second.life.expired();
+    State& state = states_[&figure];
+    if (fresh) {
+        state = State{};
+        state.life = figure.Life();
+        // From the name and the order figures appear in, so a run replays the same way.
+        const auto hash = std::hash<std::string>{}(figure.name);
+        state.phase = static_cast<double>(hash % 997) / 997.0 + 0.37 * figuresSeen_++;
+    }
+    const FigurePose target = FigureMotions::Pose(choice, time + std::fmod(state.phase, 1.0) * 1.7);
+    const float ease =
+        1.0f - std::exp(-FigureMotions::EaseRate(choice.motion) * std::max(dt, 0.0f));
+    state.pose = fresh ? target : FigurePose::Blend(state.pose, target, ease);
+    state.seen = true;
+    return state.pose;
+}
+
+void FigureAnimator::Sweep() {
+    for (auto it = states_.begin(); it != states_.end();) {
+        if (!it->second.seen || it->second.life.expired()) {
+            it = states_.erase(it);
+        } else {
+            it->second.seen = false;
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "render/FigureMotions.h"
+#include "render/FigurePose.h"
+
+class GameObject;
+
+// The renderer's memory of each character between frames, so that a change of motion (a run
+// that ends in a fall) eases in instead of jumping, and each character keeps its own step.
+class FigureAnimator {
+  public:
+    // The pose to draw this frame; `dt` is the frame's game time step.
+    FigurePose Advance(const GameObject& figure, MotionChoice choice, double time, float dt);
+    // Forgets the characters that were not drawn since the last call.
+    void Sweep();
+    std::size_t size() const { return states_.size(); }
+
+  private:
+    struct State {
+        std::weak_ptr<const void> life;
+        FigurePose pose;
+        double phase = 0.0;
+        bool seen = false;
+    };
+
+    // Looked up by address only; nothing walks this map in an order that matters.
+    std::unordered_map<const GameObject*, State> states_;
+    int figuresSeen_ = 0;
+};

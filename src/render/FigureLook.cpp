@@ -1,0 +1,100 @@
+#include "render/FigureLook.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/scene/GameObject.h"
+#include "platform/view/CharacterFigure.h"
+#include "platform/view/FemaleCharacter.h"
+#include "platform/view/MeshRenderer.h"
+
+namespace {
+
+const Color kSkin(0.98f, 0.78f, 0.64f);
+const Color kBlonde(0.98f, 0.80f, 0.32f);
+const Color kBlack(0.09f, 0.07f, 0.07f);
+const Color kRed(0.82f, 0.30f, 0.10f);
+const Color kBrownHer(0.45f, 0.24f, 0.11f);
+const Color kBrownHim(0.24f, 0.15f, 0.09f);
+const Color kDenim(0.20f, 0.30f, 0.56f);
+const Color kCharcoal(0.22f, 0.22f, 0.27f);
+const Color kDarkShoes(0.16f, 0.15f, 0.19f);
+const Color kRedShoes(0.86f, 0.18f, 0.30f);
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The names of the object and of everything above it, so a pose object under "EsposaRubia"
+// reads as the blonde partner.
+std::string Names(const GameObject& object) {
+    std::string names;
+    for (const GameObject* at = &object; at != nullptr; at = at->parent())
+        names += Lower(at->name) + "/";
+    return names;
+}
+
+bool Has(const std::string& names, std::initializer_list<const char*> words) {
+    for (const char* word : words) {
+        if (names.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+const CharacterFigure* FigureAbove(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (const auto* figure = at->GetComponent<CharacterFigure>()) return figure;
+    }
+    return nullptr;
+}
+
+bool Bluish(const Color& c) {
+    return c.b > c.r + 0.15f && c.b > c.g;
+}
+
+FigureLook FromCrowd(const CharacterFigure& figure) {
+    const CharacterLook& look = figure.look;
+    FigureLook out;
+    out.female = dynamic_cast<const FemaleCharacter*>(&figure) != nullptr;
+    out.skin = look.skinTone;
+    out.hair = look.hairColor;
+    out.hairStyle = look.hairStyle;
+    out.top = look.topColor;
+    out.bottom = look.bottomColor;
+    out.hat = look.hat;
+    out.glasses = look.glasses;
+    out.bag = look.bag;
+    out.accessory = look.accessoryColor;
+    out.shoes = out.female ? out.accessory : kDarkShoes;
+    return out;
+}
+
+}  // namespace
+
+FigureLook FigureLook::Of(const GameObject& object, const MeshRenderer& body, bool carried) {
+    if (const CharacterFigure* figure = FigureAbove(object)) return FromCrowd(*figure);
+    const std::string names = Names(object);
+    FigureLook look;
+    const bool man = Has(names, {"esposo", "novio", "hombre", "chico", "varon"});
+    look.female = !man && (carried || Has(names, {"esposa", "novia", "mujer", "chica", "female",
+                                                  "woman", "girl", "partner"}));
+    look.skin = kSkin;
+    look.top = Color(glm::vec4(glm::vec3(body.color), 1.0f));
+    look.bottom = Bluish(look.top) ? kCharcoal : kDenim;
+    look.shoes = look.female ? kRedShoes : kDarkShoes;
+    look.accessory = look.shoes;
+    look.hairStyle = look.female ? HairStyle::Long : HairStyle::Short;
+    if (Has(names, {"rubi", "blond"})) {
+        look.hair = kBlonde;
+    } else if (Has(names, {"pelonegro", "negro", "black"})) {
+        look.hair = kBlack;
+    } else if (Has(names, {"pelirroj", "redhead"})) {
+        look.hair = kRed;
+    } else {
+        look.hair = look.female ? kBrownHer : kBrownHim;
+    }
+    return look;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "render/FontAtlas.h"
+#include "render/GlMesh.h"
+#include "render/GlProgram.h"
+#include "render/RenderStats.h"
+#include "render/SceneCollector.h"
+#include "render/TrackDrawer.h"
+#include "render/UiBuilder.h"
+#include "render/UiDrawer.h"
+
+class Engine;
+struct CameraView;
+
+// Draws a running game with OpenGL ES 3 into the current framebuffer: sky, tracks, the
+// primitives of every MeshRenderer (one instanced draw per shape), characters, blob shadows,
+// particles and, on top, the UI. The 1080x1920 portrait frame is fitted into the framebuffer
+// with bars on the sides left over. It only reads the game.
+class Renderer {
+  public:
+    static constexpr const char* kDefaultFont =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current GL context. Empty on success; otherwise what failed.
+    std::string Init(const std::string& fontPath = kDefaultFont);
+    // `dt`: the game time the frame advanced, for easing characters between poses.
+    void Render(Engine& engine, int width, int height, float dt);
+    // Follows the scene through a frame that is not drawn (the frames before a screenshot), so
+    // characters are mid-motion in the one that is.
+    void Animate(Engine& engine, float dt);
+
+    const RenderStats& stats() const { return stats_; }
+
+  private:
+    // Water and mud still hide what is behind them from later passes; see-through shapes do not.
+    enum class Blending { Off, On, KeepDepth };
+
+    void SetLight(GlProgram& program, const CameraView& view, const glm::mat4& viewProj);
+    void DrawSky(const CameraView& view, const glm::mat4& viewProj);
+    void DrawShapes(ShapeLists& lists, Blending blending);
+    void DrawShadows(const glm::mat4& viewProj, const CameraView& view);
+    void DrawParticles(const glm::mat4& viewProj, const CameraView& view);
+
+    GlProgram shapeProgram_;
+    GlProgram surfaceProgram_;
+    GlProgram trackProgram_;
+    GlProgram shadowProgram_;
+    GlProgram skyProgram_;
+    GlProgram particleProgram_;
+    GlProgram uiProgram_;
+    std::array<GlMesh, kShapeCount> shapes_;
+    GlMesh disc_;
+    GlMesh billboard_;
+    GlMesh screen_;
+
+    FontAtlas font_;
+    UiDrawer uiDrawer_;
+    TrackDrawer tracks_;
+    SceneCollector collector_;
+    FrameDraw frame_;
+    std::vector<GameObject*> drawnUi_;
+    std::vector<UiVertex> uiVertices_;
+    RenderStats stats_;
+    bool ready_ = false;
+};

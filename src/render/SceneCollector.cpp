@@ -1,0 +1,246 @@
+#include "render/SceneCollector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/canvas/RectTransform.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/view/Animator.h"
+#include "platform/view/CharacterFigure.h"
+#include "platform/view/MeshRenderer.h"
+#include "platform/view/ParticleSystem.h"
+#include "render/FigureBuilder.h"
+#include "render/FigureLook.h"
+#include "render/Palette.h"
+#include "render/SurfaceKind.h"
+#include "render/TrackDrawer.h"
+
+namespace {
+
+// Shadows fade out with height and are not cast by what is too big to be a thing on the ground.
+constexpr float kShadowReach = 6.0f;
+constexpr float kShadowLargest = 4.0f;
+constexpr float kSeaBelowTrack = 4.0f;
+// Higher than this above the ground, a character under another one's object rides on it.
+constexpr float kRidingHeight = 0.5f;
+// A rider's capsule is the room she takes sitting; standing she is this much taller.
+constexpr float kSeatedShare = 0.7f;
+
+template <typename T>
+const T* Above(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (const T* found = at->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+// A rider: told so by its Animator, held by a connected joint, or hanging from another
+// character's object high above the ground (a partner placed on a rival's back).
+bool Rides(const GameObject& object, const Animator* animator, float aboveGround) {
+    if (animator != nullptr && animator->GetBool("Cargada")) return true;
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        const auto* joint = at->GetComponent<FixedJoint>();
+        if (joint != nullptr && joint->enabled() && joint->connectedBody.get() != nullptr)
+            return true;
+    }
+    if (animator == nullptr || aboveGround < kRidingHeight) return false;
+    for (const GameObject* at = animator->gameObject().parent(); at != nullptr; at = at->parent()) {
+        if (at->GetComponent<Animator>() != nullptr) return true;
+    }
+    return false;
+}
+
+bool Visible(const GameObject& object) {
+    return object.activeInHierarchy() && !object.IsMarkedForDestroy();
+}
+
+glm::vec4 SurfaceColor(SurfaceLook surface, const Color& color) {
+    const bool plainWhite = color.r > 0.99f && color.g > 0.99f && color.b > 0.99f;
+    if (!plainWhite) return color;
+    return surface == SurfaceLook::Water ? palette::kWater : palette::kMud;
+}
+
+// A limp body keeps its place and heading but not the tumbling of its physics body, so that it
+// lands on its back instead of on its head.
+glm::mat4 Upright(const glm::mat4& world) {
+    const glm::vec3 forward = -glm::vec3(world[2]);
+    const float yaw = glm::length(glm::vec2(forward.x, forward.z)) > 1e-4f
+                          ? std::atan2(-forward.x, -forward.z)
+                          : std::atan2(glm::vec3(world[1]).x, glm::vec3(world[1]).z);
+    const glm::mat4 place = glm::translate(glm::mat4(1.0f), glm::vec3(world[3]));
+    return glm::rotate(place, yaw, glm::vec3(0.0f, 1.0f, 0.0f)) *
+           glm::scale(glm::mat4(1.0f), glm::vec3(glm::length(glm::vec3(world[0]))));
+}
+
+}  // namespace
+
+void FrameDraw::Clear() {
+    opaque.Clear();
+    surfaces.Clear();
+    backdrop.clear();
+    transparent.Clear();
+    shadows.clear();
+    particles.clear();
+}
+
+void SceneCollector::Collect(const Engine& engine, const TrackDrawer& tracks, const glm::vec3& eye,
+                             float dt, FrameDraw& out) {
+    out.Clear();
+    ground_.Clear();
+    for (const TrackDrawer::Built& track : tracks.built())
+        ground_.AddTrack(track.samples, track.width);
+    Gather(engine);
+    for (const Item& item : items_) {
+        if (item.figure) {
+            AddFigure(item, dt, out);
+        } else {
+            AddShape(item, out);
+        }
+    }
+    for (const auto& [effect, seed] : effects_) {
+        ParticleBuilder::Emit(effect->preset, effect->gameObject().transform.WorldMatrix(),
+                              effect->playTime(), seed, out.particles);
+    }
+    AddSea(tracks, eye, out);
+    SortByDistance(out.opaque, eye, false);
+    SortByDistance(out.surfaces, eye, true);
+    SortByDistance(out.transparent, eye, true);
+    figures_.Sweep();
+}
+
+// First the whole scene, so that the floors are known before anything casts a shadow on them.
+void SceneCollector::Gather(const Engine& engine) {
+    items_.clear();
+    effects_.clear();
+    std::uint32_t index = 0;
+    for (const auto& owned : engine.objects()) {
+        ++index;
+        const GameObject& object = *owned;
+        if (!Visible(object) || object.GetComponent<RectTransform>() != nullptr) continue;
+        for (const auto& component : object.components()) {
+            if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+                if (!renderer->enabled()) continue;
+                const SurfaceLook surface = SurfaceOf(object, *renderer);
+                const bool figure =
+                    renderer->shape == MeshShape::Capsule && Above<Animator>(object) != nullptr;
+                items_.push_back({&object, renderer, surface, figure});
+                if (renderer->shape == MeshShape::Plane) {
+                    ground_.AddFloor(object.transform.WorldMatrix(),
+                                     {renderer->size.x, renderer->size.z});
+                }
+            } else if (const auto* effect = dynamic_cast<const ParticleSystem*>(component.get())) {
+                if (effect->isActiveAndEnabled() && effect->isPlaying()) {
+                    const auto seed =
+                        static_cast<std::uint32_t>(std::hash<std::string>{}(object.name));
+                    effects_.emplace_back(effect, seed ^ (index * 7919u));
+                }
+            }
+        }
+    }
+}
+
+void SceneCollector::AddFigure(const Item& item, float dt, FrameDraw& out) {
+    const GameObject& object = *item.object;
+    const Animator* animator = Above<Animator>(object);
+    const CharacterFigure* crowd = Above<CharacterFigure>(object);
+    glm::mat4 world = object.transform.WorldMatrix();
+    const auto groundUnder = [this](const glm::mat4& at) {
+        return ground_.Below(glm::vec3(at[3]) + glm::vec3(0.0f, 0.05f, 0.0f));
+    };
+    std::optional<float> ground = groundUnder(world);
+    const float height = glm::vec3(world[3]).y - ground.value_or(glm::vec3(world[3]).y);
+    const bool carried = Rides(object, animator, ground ? height : 0.0f);
+    MotionChoice choice =
+        FigureMotions::Choose(animator, carried, crowd != nullptr && crowd->walking());
+    const bool limp = choice.motion == Motion::Limp;
+    const bool rider = carried || limp;
+    if (limp) {
+        world = Upright(world);
+        ground = groundUnder(world);
+    }
+    glm::vec3 size = item.renderer->size;
+    if (rider) size.y /= kSeatedShare;
+    const glm::vec3 origin(world[3]);
+    const float aboveGround = ground ? origin.y - *ground : 0.0f;
+    if (limp && ground && aboveGround < size.y * 0.6f) choice.motion = Motion::Sprawled;
+    const FigurePose pose = figures_.Advance(object, choice, Time::time, dt);
+    FigureBuilder::Build(world, size, rider ? FigureAnchor::Hips : FigureAnchor::Feet, pose,
+                         FigureLook::Of(object, *item.renderer, carried), aboveGround, out.opaque);
+    // A rider's shadow is the carrier's.
+    const bool lying = pose.toGround > 0.5f;
+    if (!ground || (carried && !lying)) return;
+    AddShadow({origin.x, *ground, origin.z}, size.y * (lying || limp ? 0.4f : 0.24f), 1.0f, out);
+}
+
+void SceneCollector::AddShape(const Item& item, FrameDraw& out) {
+    const GameObject& object = *item.object;
+    const MeshRenderer& renderer = *item.renderer;
+    ShapeInstance instance;
+    instance.model = object.transform.WorldMatrix();
+    instance.size = glm::vec4(renderer.size, static_cast<float>(item.surface));
+    instance.color = item.surface == SurfaceLook::Plain
+                         ? glm::vec4(renderer.color)
+                         : SurfaceColor(item.surface, renderer.color);
+    if (item.surface != SurfaceLook::Plain) {
+        out.surfaces.Add(renderer.shape, instance);
+    } else if (instance.color.a < 0.999f) {
+        out.transparent.Add(renderer.shape, instance);
+    } else {
+        out.opaque.Add(renderer.shape, instance);
+    }
+    if (renderer.shape == MeshShape::Plane || item.surface != SurfaceLook::Plain) return;
+    const glm::vec3 scale = object.transform.lossyScale();
+    const glm::vec3 extent = glm::abs(renderer.size * scale);
+    const float radius = 0.5f * std::max(extent.x, extent.z);
+    if (radius > kShadowLargest || radius <= 0.0f) return;
+    const glm::vec3 centre(instance.model[3]);
+    const std::optional<float> ground = ground_.Below(centre);
+    if (!ground) return;
+    const float above = centre.y - extent.y * 0.5f - *ground;
+    if (above < -extent.y * 0.5f || above > kShadowReach) return;
+    const float rise = std::max(above, 0.0f);
+    AddShadow({centre.x, *ground, centre.z}, radius * (1.0f + 0.08f * rise),
+              1.0f - rise / kShadowReach, out);
+}
+
+void SceneCollector::AddShadow(const glm::vec3& foot, float radius, float strength,
+                               FrameDraw& out) const {
+    ShapeInstance shadow;
+    shadow.model[3] = glm::vec4(foot + glm::vec3(0.0f, 0.03f, 0.0f), 1.0f);
+    shadow.size = glm::vec4(radius * 2.2f, 1.0f, radius * 2.2f, 0.0f);
+    shadow.color = palette::kShadow;
+    shadow.color.a *= strength;
+    out.shadows.push_back(shadow);
+}
+
+// Far below the tracks a sea fills the view where the level has no ground of its own.
+void SceneCollector::AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const {
+    if (tracks.built().empty()) return;
+    float lowest = 1e9f;
+    for (const TrackDrawer::Built& track : tracks.built()) {
+        for (const glm::vec3& point : track.points)
+            lowest = std::min(lowest, point.y);
+    }
+    ShapeInstance sea;
+    sea.model[3] = glm::vec4(eye.x, lowest - kSeaBelowTrack, eye.z, 1.0f);
+    sea.size = glm::vec4(3000.0f, 1.0f, 3000.0f, static_cast<float>(SurfaceLook::Water));
+    sea.color = palette::kSea;
+    out.backdrop.push_back(sea);
+}
+
+void SceneCollector::SortByDistance(ShapeLists& lists, const glm::vec3& eye, bool farFirst) {
+    for (auto& list : lists.byShape) {
+        std::sort(list.begin(), list.end(),
+                  [&eye, farFirst](const ShapeInstance& a, const ShapeInstance& b) {
+                      const float da = glm::distance(glm::vec3(a.model[3]), eye);
+                      const float db = glm::distance(glm::vec3(b.model[3]), eye);
+                      return farFirst ? da > db : da < db;
+                  });
+    }
+}

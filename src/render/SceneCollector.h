@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "render/FigureAnimator.h"
+#include "render/GroundProbe.h"
+#include "render/ParticleBuilder.h"
+#include "render/ShapeInstance.h"
+
+class Engine;
+class GameObject;
+class MeshRenderer;
+class ParticleSystem;
+class TrackDrawer;
+
+// Everything of the scene one frame draws, grouped the way it is drawn.
+struct FrameDraw {
+    // Front to back within each shape, so that hidden surfaces cost little to fill.
+    ShapeLists opaque;
+    // Water and mud, back to front: blended over what lies under them.
+    ShapeLists surfaces;
+    // The sea far below, drawn after everything that may cover it.
+    std::vector<ShapeInstance> backdrop;
+    // Back to front within each shape.
+    ShapeLists transparent;
+    std::vector<ShapeInstance> shadows;
+    std::vector<Billboard> particles;
+
+    void Clear();
+};
+
+// Reads the scene (never writes it) and turns it into instances.
+//
+// Characters: a MeshRenderer of shape "capsule" with an Animator on its object or on a parent is
+// drawn as a person filling that capsule (feet at its bottom, facing the object's forward) and
+// posed from the Animator's parameters ("Correr", "CaerHaciaDelante", "CaerseDeEspaldas",
+// "Bailar", "Slide", "Caer", "Sentarse", "Rodar", int "pose" 1..12). A switched-off Animator
+// leaves it limp, following its own transform. A character rides on someone's back when its
+// Animator has the bool "Cargada" set or a FixedJoint on it or above it is connected; the int
+// "carga" picks how: 0 piggyback, 1 on the shoulders, 2 across them. Its colours come from a
+// crowd look when there is one, otherwise from the MeshRenderer colour (see FigureLook).
+//
+// Every other enabled MeshRenderer on an active object draws its primitive; water and mud are
+// told by SurfaceOf. Figures and small objects cast a soft blob shadow on the ground below.
+class SceneCollector {
+  public:
+    void Collect(const Engine& engine, const TrackDrawer& tracks, const glm::vec3& eye, float dt,
+                 FrameDraw& out);
+
+    const FigureAnimator& figures() const { return figures_; }
+
+  private:
+    struct Item {
+        const GameObject* object;
+        const MeshRenderer* renderer;
+        SurfaceLook surface;
+        bool figure;
+    };
+
+    void Gather(const Engine& engine);
+    void AddFigure(const Item& item, float dt, FrameDraw& out);
+    void AddShape(const Item& item, FrameDraw& out);
+    // `strength` 0..1: fainter for what hangs higher above the ground.
+    void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out) const;
+    void AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const;
+    static void SortByDistance(ShapeLists& lists, const glm::vec3& eye, bool farFirst);
+
+    FigureAnimator figures_;
+    GroundProbe ground_;
+    std::vector<Item> items_;
+    // Each playing effect with the seed its particles are drawn from.
+    std::vector<std::pair<const ParticleSystem*, std::uint32_t>> effects_;
+};

@@ -1,0 +1,170 @@
+#include "render/UiBuilder.h"
+
+#include <algorithm>
+
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
+#include "platform/scene/GameObject.h"
+#include "render/FontAtlas.h"
+
+namespace {
+
+constexpr float kPressedShade = 0.72f;
+
+void Quad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
+          const glm::vec2& uvMax, const glm::vec2& localMin, const glm::vec2& localMax,
+          UiVertex base, std::vector<UiVertex>& out) {
+    // uvMin is the top-left of a glyph in the atlas; frame y grows upward.
+    const auto corner = [&](float fx, float fy) {
+        UiVertex v = base;
+        v.position = {min.x + (max.x - min.x) * fx, min.y + (max.y - min.y) * fy};
+        v.uv = {uvMin.x + (uvMax.x - uvMin.x) * fx, uvMax.y + (uvMin.y - uvMax.y) * fy};
+        v.local = {localMin.x + (localMax.x - localMin.x) * fx,
+                   localMin.y + (localMax.y - localMin.y) * fy};
+        return v;
+    };
+    const UiVertex a = corner(0, 0);
+    const UiVertex b = corner(1, 0);
+    const UiVertex c = corner(1, 1);
+    const UiVertex d = corner(0, 1);
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+Rect RectOf(const GameObject& object) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenRect();
+    return Rect{{0.0f, 0.0f}, {RectTransform::kFrameWidth, RectTransform::kFrameHeight}};
+}
+
+float TextScale(const GameObject& object) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenScale().y;
+    return 1.0f;
+}
+
+bool Light(const glm::vec4& color) {
+    return color.r * 0.3f + color.g * 0.59f + color.b * 0.11f > 0.6f;
+}
+
+}  // namespace
+
+UiBuilder::Mode UiBuilder::ModeOf(const std::string& sprite) {
+    if (sprite.empty()) return kPlain;
+    if (sprite == "circle") return kCircle;
+    if (sprite == "bar" || sprite == "pill") return kPill;
+    if (sprite == "star") return kStar;
+    if (sprite == "heart") return kHeart;
+    if (sprite == "coin") return kCoin;
+    if (sprite == "bubble") return kBubble;
+    return kRounded;
+}
+
+void UiBuilder::Build(const std::vector<GameObject*>& drawn, std::vector<UiVertex>& out) const {
+    out.clear();
+    for (const GameObject* object : drawn) {
+        const Rect rect = RectOf(*object);
+        if (const auto* image = object->GetComponent<Image>(); image && image->enabled()) {
+            glm::vec4 color = image->color;
+            const auto* button = object->GetComponent<Button>();
+            if (button != nullptr && button->pressed())
+                color = glm::vec4(glm::vec3(color) * kPressedShade, color.a);
+            AddImage(rect, color, ModeOf(image->sprite), image->fillAmount, out);
+        }
+        if (const auto* text = object->GetComponent<Text>(); text && text->enabled()) {
+            AddText(rect, text->text, static_cast<float>(text->fontSize) * TextScale(*object),
+                    text->alignment, text->color, out);
+        }
+    }
+}
+
+void UiBuilder::AddImage(const Rect& rect, const glm::vec4& color, Mode mode, float fill,
+                         std::vector<UiVertex>& out) const {
+    const glm::vec2 size = rect.size();
+    if (fill <= 0.0f || size.x <= 0.0f || size.y <= 0.0f || color.a <= 0.0f) return;
+    UiVertex base;
+    base.size = size;
+    base.color = color;
+    base.mode = static_cast<float>(mode);
+    const glm::vec2 max{rect.min.x + size.x * fill, rect.max.y};
+    Quad(rect.min, max, {0, 0}, {0, 0}, {0, 0}, {fill, 1.0f}, base, out);
+}
+
+float UiBuilder::Measure(const std::vector<std::uint32_t>& codepoints, float scale) const {
+    float width = 0.0f;
+    for (std::size_t i = 0; i < codepoints.size(); ++i) {
+        if (const FontAtlas::Glyph* glyph = font_.Find(codepoints[i])) width += glyph->advance;
+        if (i + 1 < codepoints.size()) width += font_.Kerning(codepoints[i], codepoints[i + 1]);
+    }
+    return width * scale;
+}
+
+// Breaks at line ends and, where a line would leave its rectangle, at the last space before.
+std::vector<UiBuilder::Line> UiBuilder::Wrap(const std::string& text, float scale,
+                                             float maxWidth) const {
+    std::vector<Line> lines(1);
+    std::vector<std::uint32_t> word;
+    const auto flushWord = [&]() {
+        Line& line = lines.back();
+        std::vector<std::uint32_t> joined = line.codepoints;
+        if (!joined.empty() && !word.empty()) joined.push_back(' ');
+        joined.insert(joined.end(), word.begin(), word.end());
+        const float width = Measure(joined, scale);
+        if (width > maxWidth && !line.codepoints.empty() && !word.empty()) {
+            lines.push_back(Line{word, Measure(word, scale)});
+        } else {
+            line.codepoints = std::move(joined);
+            line.width = width;
+        }
+        word.clear();
+    };
+    for (std::uint32_t c : FontAtlas::Decode(text)) {
+        if (c == '\n') {
+            flushWord();
+            lines.emplace_back();
+        } else if (c == ' ') {
+            flushWord();
+        } else {
+            word.push_back(c);
+        }
+    }
+    flushWord();
+    return lines;
+}
+
+void UiBuilder::AddText(const Rect& rect, const std::string& text, float pixelHeight,
+                        TextAlignment alignment, const glm::vec4& color,
+                        std::vector<UiVertex>& out) const {
+    if (text.empty() || pixelHeight <= 0.0f || color.a <= 0.0f) return;
+    const float scale = pixelHeight / FontAtlas::kBakeHeight;
+    const std::vector<Line> lines = Wrap(text, scale, std::max(rect.size().x, 1.0f));
+    const float lineHeight = font_.lineHeight() * scale;
+    // The block of lines sits in the middle of the rectangle.
+    float baseline = rect.center().y + lineHeight * static_cast<float>(lines.size()) * 0.5f -
+                     font_.ascent() * scale;
+    UiVertex base;
+    base.color = color;
+    base.mode = static_cast<float>(Light(color) ? kOutlinedText : kText);
+    for (const Line& line : lines) {
+        float pen = alignment == TextAlignment::Left    ? rect.min.x
+                    : alignment == TextAlignment::Right ? rect.max.x - line.width
+                                                        : rect.center().x - line.width * 0.5f;
+        for (std::size_t i = 0; i < line.codepoints.size(); ++i) {
+            const FontAtlas::Glyph* glyph = font_.Find(line.codepoints[i]);
+            if (glyph == nullptr) glyph = font_.Find('?');
+            if (glyph == nullptr) continue;
+            if (glyph->size.x > 0.0f) {
+                const glm::vec2 topLeft{pen + glyph->offset.x * scale,
+                                        baseline + glyph->offset.y * scale};
+                const glm::vec2 min{topLeft.x, topLeft.y - glyph->size.y * scale};
+                const glm::vec2 max{topLeft.x + glyph->size.x * scale, topLeft.y};
+                base.size = max - min;
+                Quad(min, max, glyph->uvMin, glyph->uvMax, {0, 0}, {1, 1}, base, out);
+            }
+            pen += glyph->advance * scale;
+            if (i + 1 < line.codepoints.size()) {
+                pen += font_.Kerning(line.codepoints[i], line.codepoints[i + 1]) * scale;
+            }
+        }
+        baseline -= lineHeight;
+    }
+}

@@ -1,0 +1,171 @@
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "platform/input/TouchEvent.h"
+#include "platform/scene/Engine.h"
+#include "platform/track/TrackSystem.h"
+#include "platform/view/ParticleSystem.h"
+#include "render/FrameCapture.h"
+#include "render/OffscreenGl.h"
+#include "render/Palette.h"
+#include "render/Renderer.h"
+#include "render/TrackDrawer.h"
+#include "support/TestGame.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Frame pixels (1080x1920 from the bottom-left) to picture pixels (540x960 from the top).
+glm::vec4 AtFrame(const FrameCapture& picture, float x, float y) {
+    return picture.At(static_cast<int>(x * 0.5f),
+                      OffscreenGl::kHeight - 1 - static_cast<int>(y * 0.5f));
+}
+
+bool Near(const glm::vec4& a, const glm::vec3& b, float tolerance) {
+    return glm::all(glm::lessThan(glm::abs(glm::vec3(a) - b), glm::vec3(tolerance)));
+}
+
+// Lighting brightens and darkens a colour, but keeps its balance of red, green and blue.
+bool SameHue(const glm::vec4& pixel, const glm::vec3& color) {
+    const glm::vec3 p(pixel);
+    const float sum = p.r + p.g + p.b;
+    if (sum < 0.3f) return false;
+    return glm::all(glm::lessThan(glm::abs(p / sum - color / (color.r + color.g + color.b)),
+                                  glm::vec3(0.035f)));
+}
+
+class Frames : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(OffscreenGl::Open(), "");
+        ASSERT_EQ(renderer.Init(), "");
+    }
+
+    FrameCapture Draw() {
+        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, kFrame);
+        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
+    }
+
+    TestGame game;
+    Renderer renderer;
+};
+
+TEST_F(Frames, TheFirstFrameAndALaterOneDrawWithoutGlErrors) {
+    ASSERT_EQ(game.LoadFixture("render/course.json"), "");
+    for (int frames : {0, 90}) {
+        game.Frames(frames);
+        const FrameCapture picture = Draw();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR))
+            << "after " << frames << " frames";
+        // A broken frame is one flat colour: the scene's middle is anything but.
+        const glm::vec4 corner = picture.At(5, 5);
+        int differing = 0;
+        for (int y = 200; y < OffscreenGl::kHeight; y += 37) {
+            for (int x = 0; x < OffscreenGl::kWidth; x += 29)
+                differing += Near(picture.At(x, y), glm::vec3(corner), 0.05f) ? 0 : 1;
+        }
+        EXPECT_GT(differing, 100) << "after " << frames << " frames";
+    }
+}
+
+TEST_F(Frames, TheTrackFillsTheLowerHalfAndTheSkyTheTop) {
+    ASSERT_EQ(game.LoadFixture("render/flat.json"), "");
+    game.Frames(2);
+    const FrameCapture picture = Draw();
+    int track = 0;
+    int samples = 0;
+    for (int y = OffscreenGl::kHeight / 2; y < OffscreenGl::kHeight; y += 8) {
+        for (int x = OffscreenGl::kWidth / 3; x < 2 * OffscreenGl::kWidth / 3; x += 8) {
+            ++samples;
+            track += SameHue(picture.At(x, y), palette::kTrackTop) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(track, samples / 2);
+    const glm::vec4 sky = picture.At(OffscreenGl::kWidth / 2, 4);
+    EXPECT_GT(sky.b, sky.r) << "the top of the picture is sky blue";
+}
+
+TEST_F(Frames, UiImagesShowTheirColourAndAFillCoversItsShareFromTheLeft) {
+    ASSERT_EQ(game.LoadFixture("render/flat.json"), "");
+    game.Frames(1);
+    const FrameCapture picture = Draw();
+    // The red square is centred at (300, 1600) of the frame.
+    EXPECT_TRUE(Near(AtFrame(picture, 300, 1600), {1, 0, 0}, 0.02f));
+    // The bar runs from x 140 to 940 at y 1360, half filled with green over dark grey.
+    const struct {
+        float x;
+        glm::vec3 color;
+    } cases[] = {{160, {0, 1, 0}},          {400, {0, 1, 0}},          {520, {0, 1, 0}},
+                 {560, {0.2f, 0.2f, 0.2f}}, {700, {0.2f, 0.2f, 0.2f}}, {920, {0.2f, 0.2f, 0.2f}}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(AtFrame(picture, c.x, 1360), c.color, 0.03f)) << "at x " << c.x;
+}
+
+TEST_F(Frames, APressedButtonShowsDarkerUntilTheTouchEnds) {
+    ASSERT_EQ(game.LoadFixture("render/flat.json"), "");
+    const glm::vec2 button{780, 1600};
+    const glm::vec3 plain(0.2f, 0.5f, 1.0f);
+    game.Frames(1);
+    EXPECT_TRUE(Near(AtFrame(Draw(), button.x, button.y), plain, 0.02f));
+    game.engine.input().Queue(TouchEvent{0.0, true, button});
+    game.Frames(1);
+    const glm::vec4 pressed = AtFrame(Draw(), button.x, button.y);
+    EXPECT_LT(pressed.b, plain.b - 0.1f);
+    EXPECT_TRUE(Near(pressed, plain * (pressed.b / plain.b), 0.02f)) << "the same colour, darker";
+    game.engine.input().Queue(TouchEvent{0.0, false, button});
+    game.Frames(1);
+    EXPECT_TRUE(Near(AtFrame(Draw(), button.x, button.y), plain, 0.02f));
+}
+
+TEST_F(Frames, OnlyPlayingEffectsDrawParticles) {
+    ASSERT_EQ(game.LoadFixture("render/flat.json"), "");
+    GameObject* burst = game.engine.CreateObject("burst");
+    auto* effect = burst->AddComponent<ParticleSystem>();
+    effect->preset = ParticlePreset::Confetti;
+    effect->loop = true;
+    effect->playOnAwake = false;
+    game.Frames(1);
+    Draw();
+    EXPECT_EQ(renderer.stats().particles, 0);
+    effect->Play();
+    game.Frames(30);
+    Draw();
+    EXPECT_GT(renderer.stats().particles, 0);
+    effect->Stop();
+    game.Frames(1);
+    Draw();
+    EXPECT_EQ(renderer.stats().particles, 0);
+}
+
+TEST_F(Frames, LanesLaidOnAWiderTrackAreNotDrawnTwice) {
+    TrackSystem tracks;
+    tracks.Add("main", {{0, 0, 0}, {0, 0, -50}}, 4.4f);
+    const struct {
+        const char* id;
+        float x;
+        float y;
+        bool lane;
+    } cases[] = {{"carril1", -1.3f, 0.0f, true},
+                 {"carril2", 1.3f, 0.0f, true},
+                 {"beside", 2.5f, 0.0f, false},
+                 {"bridge", 0.0f, 2.0f, false},
+                 {"tobogan", 0.0f, 0.0f, false}};
+    for (const auto& c : cases)
+        tracks.Add(c.id, {{c.x, c.y, 0}, {c.x, c.y, -50}}, 1.2f);
+    TrackDrawer drawer;
+    drawer.Sync(tracks);
+    ASSERT_EQ(drawer.built().size(), 6u);
+    EXPECT_FALSE(drawer.built()[0].lane);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(drawer.built()[i + 1].lane, cases[i].lane) << cases[i].id;
+}
+
+TEST_F(Frames, AMissingFontIsAnErrorNamingIt) {
+    Renderer other;
+    EXPECT_NE(other.Init("/nonexistent/font.ttf").find("/nonexistent/font.ttf"), std::string::npos);
+}
+
+}  // namespace

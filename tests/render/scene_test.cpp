@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Engine.h"
+#include "platform/view/Animator.h"
+#include "platform/view/MeshRenderer.h"
+#include "render/FigureLook.h"
+#include "render/FigureMotions.h"
+#include "render/SurfaceKind.h"
+#include "support/TestGame.h"
+
+namespace {
+
+struct MotionCase {
+    std::vector<std::string> bools;
+    int pose;
+    bool carried;
+    Motion motion;
+    int variant;
+};
+
+TEST(FigureMotions, TheMoreDramaticParameterWins) {
+    const MotionCase cases[] = {
+        {{}, 0, false, Motion::Stand, 0},
+        {{"Correr"}, 0, false, Motion::Run, 0},
+        {{"Correr", "CaerHaciaDelante"}, 0, false, Motion::FallForward, 0},
+        {{"CaerseDeEspaldas"}, 0, true, Motion::FallBackward, 0},
+        {{"Correr", "Bailar"}, 0, false, Motion::Dance, 1},
+        {{"Correr"}, 7, false, Motion::Dance, 7},
+        {{"Slide", "Bailar"}, 0, false, Motion::Slide, 0},
+        {{"Slide", "Caer"}, 0, false, Motion::Flail, 0},
+        {{"Sentarse"}, 0, false, Motion::Sit, 0},
+        {{"Rodar", "CaerHaciaDelante"}, 0, false, Motion::Roll, 0},
+        {{}, 0, true, Motion::Carried, 0},
+        {{"Cargada"}, 0, false, Motion::Carried, 0},
+        {{"Caminar"}, 0, false, Motion::Walk, 0},
+    };
+    for (const MotionCase& c : cases) {
+        TestGame game;
+        auto* animator = game.engine.CreateObject("figure")->AddComponent<Animator>();
+        for (const std::string& name : c.bools)
+            animator->SetBool(name, true);
+        if (c.pose > 0) animator->SetInteger("pose", c.pose);
+        const MotionChoice choice = FigureMotions::Choose(animator, c.carried, false);
+        EXPECT_EQ(choice.motion, c.motion)
+            << ::testing::PrintToString(c.bools) << " pose " << c.pose;
+        EXPECT_EQ(choice.variant, c.variant) << ::testing::PrintToString(c.bools);
+    }
+}
+
+TEST(FigureMotions, ASwitchedOffAnimatorLeavesTheBodyLimpAndCargaPicksTheRide) {
+    TestGame game;
+    auto* animator = game.engine.CreateObject("partner")->AddComponent<Animator>();
+    animator->SetBool("Correr", true);
+    animator->SetInteger("carga", 2);
+    animator->SetBool("Correr", false);
+    EXPECT_EQ(FigureMotions::Choose(animator, true, false), (MotionChoice{Motion::Carried, 2}));
+    animator->SetEnabled(false);
+    EXPECT_EQ(FigureMotions::Choose(animator, true, false).motion, Motion::Limp);
+    EXPECT_EQ(FigureMotions::Choose(nullptr, false, true).motion, Motion::Walk);
+}
+
+TEST(FigureLook, NamesAndRidingMakeTheCoupleApart) {
+    const struct {
+        std::string parent;
+        std::string name;
+        bool carried;
+        bool female;
+    } cases[] = {{"Jugador", "Cuerpo", false, false},
+                 {"EsposaRubia", "Pose1", false, true},
+                 {"Jugador", "Pose0", true, true},
+                 {"Rival", "Novia", false, true},
+                 {"Esposo", "Cuerpo", true, false}};
+    for (const auto& c : cases) {
+        TestGame game;
+        GameObject* parent = game.engine.CreateObject(c.parent);
+        GameObject* object = game.engine.CreateObject(c.name);
+        object->SetParent(parent);
+        auto* body = object->AddComponent<MeshRenderer>();
+        body->color = Color(0.9f, 0.2f, 0.3f);
+        const FigureLook look = FigureLook::Of(*object, *body, c.carried);
+        EXPECT_EQ(look.female, c.female) << c.parent << "/" << c.name;
+        EXPECT_EQ(look.hairStyle == HairStyle::Long, c.female) << c.parent << "/" << c.name;
+        EXPECT_EQ(glm::vec3(look.top), glm::vec3(0.9f, 0.2f, 0.3f));
+    }
+}
+
+TEST(SurfaceOf, TagsAndNamesMakeWaterAndMudOfFlatShapes) {
+    const struct {
+        std::string name;
+        std::string tag;
+        MeshShape shape;
+        SurfaceLook look;
+    } cases[] = {{"Piscina", "", MeshShape::Plane, SurfaceLook::Water},
+                 {"PoolWater", "", MeshShape::Plane, SurfaceLook::Water},
+                 {"Charco", "Water", MeshShape::Box, SurfaceLook::Water},
+                 {"Pit", "Mud", MeshShape::Plane, SurfaceLook::Mud},
+                 {"Volumen", "Mud", MeshShape::Box, SurfaceLook::Mud},
+                 {"Lodo", "", MeshShape::Plane, SurfaceLook::Mud},
+                 {"PiscinaBorde", "", MeshShape::Box, SurfaceLook::Plain},
+                 {"Piscina", "Water", MeshShape::Sphere, SurfaceLook::Plain},
+                 {"Suelo", "Primer", MeshShape::Plane, SurfaceLook::Plain}};
+    for (const auto& c : cases) {
+        TestGame game;
+        GameObject* object = game.engine.CreateObject(c.name);
+        object->tag = c.tag;
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->shape = c.shape;
+        EXPECT_EQ(SurfaceOf(*object, *renderer), c.look) << c.name << " tagged '" << c.tag << "'";
+    }
+}
+
+}  // namespace
