@@ -1,0 +1,25 @@
+#include "finales/MostrarPose.h"
+
+#include "finales/Bailarines.h"
+#include "platform/scene/TypeBuilder.h"
+
+void MostrarPose::OnEnable() {
+    Bailarines::terminoNivel.Subscribe(this, &MostrarPose::Mostrar);
+}
+
+void MostrarPose::OnDisable() {
+    Bailarines::terminoNivel.Unsubscribe(this, &MostrarPose::Mostrar);
+}
+
+void MostrarPose::Mostrar() {
+    pose->SetEnabled(true);
+}
+
+namespace {
+
+const bool registered = RegisterComponent<MostrarPose>("MostrarPose", [](auto& type) {
+    type.Required("pose", &MostrarPose::pose);
+    type.Operation("Mostrar", &MostrarPose::Mostrar);
+});
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/canvas/Canvas.h"
+#include "platform/scene/Component.h"
+
+// Shows the pose screen once the mud pit completes the level.
+class MostrarPose : public Component {
+  public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Mostrar();
+
+    Ref<Canvas> pose;
+};

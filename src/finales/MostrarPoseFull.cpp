@@ -1,0 +1,25 @@
+#include "finales/MostrarPoseFull.h"
+
+#include "finales/Bailarines.h"
+#include "platform/scene/TypeBuilder.h"
+
+void MostrarPoseFull::OnEnable() {
+    Bailarines::DesbloqueoPose.Subscribe(this, &MostrarPoseFull::PoseFull);
+}
+
+void MostrarPoseFull::OnDisable() {
+    Bailarines::DesbloqueoPose.Unsubscribe(this, &MostrarPoseFull::PoseFull);
+}
+
+void MostrarPoseFull::PoseFull() {
+    posefull->SetEnabled(true);
+}
+
+namespace {
+
+const bool registered = RegisterComponent<MostrarPoseFull>("MostrarPoseFull", [](auto& type) {
+    type.Required("posefull", &MostrarPoseFull::posefull);
+    type.Operation("PoseFull", &MostrarPoseFull::PoseFull);
+});
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/canvas/Image.h"
+#include "platform/scene/Component.h"
+
+// Shows the full-pose picture when the mud pit announces a pose unlock.
+class MostrarPoseFull : public Component {
+  public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void PoseFull();
+
+    Ref<Image> posefull;
+};
