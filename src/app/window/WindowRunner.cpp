@@ -7,10 +7,13 @@
 #include <string>
 
 #include "app/headless/ScriptedInput.h"
+#include "app/sound/SoundCues.h"
+#include "app/sound/SoundOutput.h"
 #include "app/window/GlWindow.h"
 #include "app/window/PlayClock.h"
 #include "app/window/PointerInput.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/EventRegistry.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/DataFolder.h"
@@ -21,6 +24,22 @@
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
+
+// The game's events reach the sound only while the window plays, and never after.
+class SoundHook {
+  public:
+    explicit SoundHook(SoundCues& cues) {
+        EventBase::SetTraceSink(
+            [&cues](std::string_view event, std::string_view) { cues.OnEvent(event); });
+    }
+    ~SoundHook() { EventBase::SetTraceSink(nullptr); }
+    SoundHook(const SoundHook&) = delete;
+    SoundHook& operator=(const SoundHook&) = delete;
+};
+
+bool IsMuteKey(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_m;
+}
 
 }  // namespace
 
@@ -69,6 +88,11 @@ int WindowRunner::Run(const RunOptions& options) {
 int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
     PlayClock clock;
     PointerInput pointer;
+    SoundOutput sound;
+    // Without a device the game simply plays silent.
+    if (std::string error = sound.Open(); !error.empty()) err_ << "carrera: " << error << '\n';
+    SoundCues cues(&sound);
+    SoundHook hook(cues);
     glm::ivec2 size = window.windowSize();
     pointer.SetWindowSize(size.x, size.y);
     Uint64 last = SDL_GetPerformanceCounter();
@@ -77,14 +101,21 @@ int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return 0;
+            if (IsMuteKey(event)) cues.ToggleMuted();
             if (event.type == SDL_WINDOWEVENT &&
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 size = window.windowSize();
                 pointer.SetWindowSize(size.x, size.y);
             }
-            // A finger held while the game goes away is let go: on return the runner stands.
-            if (clock.Handle(event) && clock.paused()) {
-                if (auto release = pointer.ReleaseAll(Time::time)) engine.input().Queue(*release);
+            if (clock.Handle(event)) {
+                // Away from the game nothing plays, the music included.
+                sound.SetPaused(clock.paused());
+                // A finger held while the game goes away is let go: on return the runner stands.
+                if (clock.paused()) {
+                    if (auto release = pointer.ReleaseAll(Time::time)) {
+                        engine.input().Queue(*release);
+                    }
+                }
             }
             if (auto touch = pointer.Translate(event, Time::time)) engine.input().Queue(*touch);
         }
@@ -93,6 +124,7 @@ int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
         last = now;
         const double dt = clock.Advance(engine, real);
         if (!engine.sceneError().empty()) return Fail(engine.sceneError());
+        if (dt > 0.0) cues.Observe(engine);
         const glm::ivec2 pixels = window.drawableSize();
         renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(dt));
         window.Swap();

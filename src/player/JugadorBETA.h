@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+#include "platform/scene/Component.h"
+#include "platform/track/PathFollower.h"
+#include "platform/view/Animator.h"
+
+class MovimientoJugador;
+
+// An early pose-flow runner: the finish and four obstacle layers, each of which sends the
+// runner straight back to its restart point without a fall.
+class JugadorBETA : public Component {
+  public:
+    void Awake() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void Respawnear(int obstaculo);
+
+  private:
+    Ref<PathFollower> _jugadorFollower;
+    Ref<MovimientoJugador> _scriptMovimiento;
+    Ref<Animator> _animJugador;
+};

@@ -1,0 +1,15 @@
+#include "rivals/DESTROYER.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBuilder.h"
+
+void DESTROYER::OnTriggerEnter(Collider& other) {
+    Destroy(&other.gameObject());
+}
+
+namespace {
+
+const bool registered = RegisterComponent<DESTROYER>("DESTROYER", [](auto&) {});
+
+}  // namespace

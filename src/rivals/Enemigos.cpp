@@ -1,0 +1,155 @@
+#include "rivals/Enemigos.h"
+
+#include "core/Capas.h"
+#include "core/GameManager.h"
+#include "flow/TapToStartPrueba.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TypeBuilder.h"
+#include "platform/services/Random.h"
+#include "platform/tween/Tweens.h"
+#include "player/Jugador.h"
+
+namespace {
+
+// Where a rival knocked down by each obstacle layer is put back, as a fraction of the track;
+// below zero for a layer that does not knock it down.
+double ReinicioDe(int capa) {
+    switch (capa) {
+        case Capa::Obstaculo:
+            return 0.9;
+        case Capa::ObstaculoExplosion:
+            return 0.113;
+        case Capa::Obstaculo8:
+            return 0.935;
+        case Capa::Obstaculo9:
+        case Capa::Obstaculo16:
+            return 0.4;
+        case Capa::Obstaculo15:
+        case Capa::Obstaculo17:
+        case Capa::Obstaculo19:
+            return 0.85;
+        case Capa::Obstaculo21:
+            return 0.943;
+        default:
+            return -1.0;
+    }
+}
+
+}  // namespace
+
+void Enemigos::Awake() {
+    _delay = static_cast<float>(Random::Range(2, 4));
+    _enemigosFollower = gameObject().GetComponent<PathFollower>();
+    _colliderEnemigo = gameObject().GetComponent<BoxCollider>();
+    _animEnemigo = gameObject().GetComponentInChildren<Animator>();
+    if (GameObject* arriba = esposaArriba.get()) {
+        _animEsposArriba = arriba->GetComponentInChildren<Animator>();
+    }
+}
+
+void Enemigos::OnEnable() {
+    TapToStartPrueba::iniciarCarrera.Subscribe(this, &Enemigos::LlamarFollower);
+    Jugador::llegoMeta.Subscribe(this, &Enemigos::DejarDeCorrer);
+}
+
+void Enemigos::OnDisable() {
+    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &Enemigos::LlamarFollower);
+    Jugador::llegoMeta.Unsubscribe(this, &Enemigos::DejarDeCorrer);
+}
+
+void Enemigos::LlamarFollower() {
+    StartRoutine(Delay(true, _delay));
+}
+
+void Enemigos::DejarDeCorrer() {
+    StartRoutine(Delay(false, 0.0f));
+    terminoCarrera = true;
+}
+
+void Enemigos::ApagarFollower() {
+    _enemigosFollower->SetFollow(false);
+}
+
+void Enemigos::Follower(bool seguir, float retraso) {
+    StartRoutine(Delay(seguir, retraso));
+}
+
+Routine Enemigos::Delay(bool seguir, float retraso) {
+    const int golpes = _golpes;
+    co_await Wait(retraso);
+    // A start decided before a later hit, or before the player finished, must not set a
+    // fallen or finished couple running.
+    if (seguir && (golpes != _golpes || terminoCarrera)) co_return;
+    _enemigosFollower->SetFollow(seguir);
+    _animEnemigo->SetBool("Correr", true);
+    if (BoxCollider* collider = _colliderEnemigo.get()) collider->SetEnabled(true);
+    _respawned = false;
+}
+
+void Enemigos::OnTriggerEnter(Collider& other) {
+    if (_respawned) return;
+    const int capa = other.gameObject().layer;
+    if (capa == Capa::Meta) {
+        llegoAlaMeta.Raise(true);
+        _enemigosFollower->SetFollow(false);
+        Celebrar();
+    } else if (capa == Capa::ColliderEnemigo) {
+        if (BoxCollider* collider = _colliderEnemigo.get()) collider->SetEnabled(true);
+    } else if (ReinicioDe(capa) >= 0.0) {
+        Golpe(capa);
+    }
+}
+
+void Enemigos::Golpe(int capa) {
+    ++_golpes;
+    _enemigosFollower->SetFollow(false);
+    _animEnemigo->SetBool("Correr", false);
+    // The first obstacle's effect is a small one at the waist; the others burst overhead.
+    const bool pequeno = capa == Capa::Obstaculo;
+    GameManager* manager = GameManager::Instancia();
+    if (TemplateRef efecto = manager != nullptr ? manager->GetHit() : nullptr) {
+        const glm::vec3 arriba(0.0f, pequeno ? 0.3f : 1.5f, 0.0f);
+        GameObject* copia = Instantiate(efecto, transform().position() + arriba);
+        if (copia != nullptr && pequeno) copia->transform.localScale = glm::vec3(0.2f);
+    }
+    if (Animator* arriba = _animEsposArriba.get()) arriba->SetBool("CaerseDeEspaldas", true);
+    _animEnemigo->SetBool("CaerHaciaDelante", true);
+    _delay = static_cast<float>(Random::Range(4, 7));
+    StartRoutine(Delay(capa, 2.0f));
+}
+
+Routine Enemigos::Delay(int idObstaculo, float retraso) {
+    const int golpes = _golpes;
+    co_await Wait(retraso);
+    // A further hit while down brings its own respawn; only the latest one stands them up.
+    if (golpes != _golpes) co_return;
+    _enemigosFollower->Restart(ReinicioDe(idObstaculo));
+    if (terminoCarrera) co_return;
+    if (_animEnemigo->GetBool("Correr")) _animEnemigo->SetBool("Correr", false);
+    _respawned = true;
+    if (Animator* arriba = _animEsposArriba.get()) arriba->SetBool("CaerseDeEspaldas", false);
+    _animEnemigo->SetBool("CaerHaciaDelante", false);
+    StartRoutine(Delay(true, _delay));
+}
+
+void Enemigos::Celebrar() {
+    Tweens::RotateEulerY(esposo.get(), 180.0f, 0.5f);
+    _animEnemigo->SetBool("Bailar", true);
+    if (GameObject* arriba = esposaArriba.get()) arriba->SetActive(false);
+    if (GameObject* abajo = esposa.get()) abajo->SetActive(true);
+}
+
+namespace {
+
+const bool registered = RegisterComponent<Enemigos>("Enemigos", [](auto& type) {
+    type.template RequiresOnObject<PathFollower>("PathFollower");
+    type.template RequiresInChildren<Animator>("Animator");
+    type.Required("esposa", &Enemigos::esposa);
+    type.Required("esposaArriba", &Enemigos::esposaArriba);
+    type.Required("esposo", &Enemigos::esposo);
+    type.Operation("DejarDeCorrer", &Enemigos::DejarDeCorrer);
+    type.Operation("ApagarFollower", &Enemigos::ApagarFollower);
+    type.Operation("LlamarFollower", &Enemigos::LlamarFollower);
+});
+
+}  // namespace
