@@ -19,9 +19,9 @@ vec3 Shade(vec3 albedo, vec3 n, vec3 world, float shininess, float specular) {
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 toEye = normalize(uEye - world);
     vec3 halfway = normalize(toEye + uSunDir);
-    float spec = pow(max(dot(n, halfway), 0.0), shininess) * specular;
+    float glint = pow(max(dot(n, halfway), 0.0), shininess) * specular;
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
-    return albedo * (ambient + uSunColor * wrap) + uSunColor * spec + uSkyAmbient * rim;
+    return albedo * (ambient + uSunColor * wrap) + uSunColor * glint + uSkyAmbient * rim;
 }
 
 vec3 Haze(vec3 color, vec3 world) {

@@ -4,12 +4,11 @@
 #include <ostream>
 #include <string>
 
-#include "app/headless/ScriptedInput.h"
+#include "app/headless/GameStart.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventRegistry.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/DataFolder.h"
 #include "platform/services/Debug.h"
 #include "platform/store/Prefs.h"
 
@@ -45,23 +44,16 @@ int HeadlessRunner::Run(const RunOptions& options) {
         }
     });
 
-    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    Prefs::Open(DataFolder::Get());
+    OpenDataFolder(options);
 
     int code = 0;
     {
-        ScriptedInput script;
-        std::string error;
-        if (!options.inputFile.empty()) error = script.Load(options.inputFile);
         Engine engine(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
-        if (error.empty()) error = engine.LoadBuild();
-        if (error.empty()) error = engine.LoadSceneNow(options.level.value_or(0));
+        const std::string error = StartGame(options, engine);
         if (!error.empty()) {
             Debug::Log(error);
             code = 1;
         } else {
-            for (const TouchEvent& event : script.events())
-                engine.input().Queue(event);
             const auto frames = static_cast<long long>(options.seconds * 60.0 + 0.5);
             for (long long frame = 0; frame < frames; ++frame) {
                 if (endAt >= 0.0 && Time::time + 1e-9 >= endAt) break;

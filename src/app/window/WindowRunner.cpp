@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/headless/ScriptedInput.h"
+#include "app/headless/GameStart.h"
 #include "app/sound/SoundCues.h"
 #include "app/sound/SoundOutput.h"
 #include "app/window/GlWindow.h"
@@ -16,7 +16,6 @@
 #include "platform/scene/EventRegistry.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/DataFolder.h"
 #include "platform/store/Prefs.h"
 #include "render/FrameCapture.h"
 #include "render/Renderer.h"
@@ -61,21 +60,13 @@ int WindowRunner::Run(const RunOptions& options) {
     Renderer renderer;
     if (std::string error = renderer.Init(); !error.empty()) return Fail(error);
 
-    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    Prefs::Open(DataFolder::Get());
+    OpenDataFolder(options);
     int code = 0;
     {
-        ScriptedInput script;
-        std::string error;
-        if (!options.inputFile.empty()) error = script.Load(options.inputFile);
         Engine engine(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
-        if (error.empty()) error = engine.LoadBuild();
-        if (error.empty()) error = engine.LoadSceneNow(options.level.value_or(0));
-        if (!error.empty()) {
+        if (std::string error = StartGame(options, engine); !error.empty()) {
             code = Fail(error);
         } else {
-            for (const TouchEvent& event : script.events())
-                engine.input().Queue(event);
             code = offscreen ? Screenshot(engine, window, renderer, options)
                              : Play(engine, window, renderer);
         }

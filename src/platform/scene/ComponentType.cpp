@@ -1,15 +1,15 @@
 #include "platform/scene/ComponentType.h"
 
-const FieldSpec* ComponentType::FindField(const std::string& field) const {
-    for (const FieldSpec& spec : fields) {
-        if (spec.name == field) return &spec;
+const FieldRule* ComponentType::FindField(const std::string& field) const {
+    for (const FieldRule& rule : fields) {
+        if (rule.name == field) return &rule;
     }
     return nullptr;
 }
 
-const OperationSpec* ComponentType::FindOperation(const std::string& operation) const {
-    for (const OperationSpec& spec : operations) {
-        if (spec.name == operation) return &spec;
+const OperationRule* ComponentType::FindOperation(const std::string& operation) const {
+    for (const OperationRule& rule : operations) {
+        if (rule.name == operation) return &rule;
     }
     return nullptr;
 }

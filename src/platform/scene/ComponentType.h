@@ -16,21 +16,21 @@ class GameObject;
 class LoadContext;
 
 // One field a level file may set on a component.
-struct FieldSpec {
+struct FieldRule {
     std::string name;
     bool required = false;
     std::size_t minLength = 0;  // arrays only
     bool positive = false;      // numbers (and arrays of numbers) that must be > 0
     bool nonNegative = false;   // numbers (and arrays of numbers) that must be >= 0
     // Reads the value into the component; returns an error text, or empty when all is well.
-    std::function<std::string(Component&, const nlohmann::json&, LoadContext&, const FieldSpec&)>
+    std::function<std::string(Component&, const nlohmann::json&, LoadContext&, const FieldRule&)>
         read;
 };
 
 enum class ArgKind { None, Int, Float, Bool, String };
 
 // One operation a level file may wire to a button, a track trigger or another call site.
-struct OperationSpec {
+struct OperationRule {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const WiredArg&)> call;
@@ -50,10 +50,10 @@ struct ComponentType {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::function<bool(const Component&)> isInstance;
-    std::vector<FieldSpec> fields;
-    std::vector<OperationSpec> operations;
+    std::vector<FieldRule> fields;
+    std::vector<OperationRule> operations;
     std::vector<Requirement> requirements;
 
-    const FieldSpec* FindField(const std::string& field) const;
-    const OperationSpec* FindOperation(const std::string& operation) const;
+    const FieldRule* FindField(const std::string& field) const;
+    const OperationRule* FindOperation(const std::string& operation) const;
 };

@@ -56,7 +56,7 @@ std::string FieldCodec<WiredCall>::Read(const nlohmann::json& j, LoadContext& co
     const std::string operationName = text.substr(dot + 1);
     const ComponentType* type = ComponentRegistry::Find(typeName);
     if (type == nullptr) return "unknown component type '" + typeName + "'";
-    const OperationSpec* operation = type->FindOperation(operationName);
+    const OperationRule* operation = type->FindOperation(operationName);
     if (operation == nullptr) {
         return typeName + " has no wired operation '" + operationName + "'";
     }

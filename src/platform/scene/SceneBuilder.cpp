@@ -306,13 +306,13 @@ std::string SceneBuilder::SetFields() {
     // Every required field must be given somewhere (by the template or by the placing file).
     std::map<std::pair<const Component*, std::string>, bool> given;
     for (const PendingField& field : pending_) {
-        const FieldSpec* spec = field.type->FindField(field.name);
+        const FieldRule* rule = field.type->FindField(field.name);
         context_.scope = field.scope;
         context_.file = field.scope->file;
         context_.object = field.object;
         context_.component = field.type->name;
         context_.field = field.name;
-        std::string error = spec->read(*field.component, field.value, context_, *spec);
+        std::string error = rule->read(*field.component, field.value, context_, *rule);
         if (!error.empty()) {
             return Where(*field.scope, field.object, field.type->name, field.name) + ": " + error;
         }
@@ -328,10 +328,10 @@ std::string SceneBuilder::SetFields() {
                            ", component " + type->name + ": needs " + requirement.what;
                 }
             }
-            for (const FieldSpec& spec : type->fields) {
-                if (spec.required && !given.count({component.get(), spec.name})) {
+            for (const FieldRule& rule : type->fields) {
+                if (rule.required && !given.count({component.get(), rule.name})) {
                     return files_[object.get()] + ": object " + labels_[object.get()] +
-                           ", component " + type->name + ", field '" + spec.name +
+                           ", component " + type->name + ", field '" + rule.name +
                            "': required field missing";
                 }
             }

@@ -115,7 +115,8 @@ void TimerQueue::RunDue() {
         }
     }
     inPass_ = false;
-    for (Entry& entry : deferred_) Push(std::move(entry));
+    for (Entry& entry : deferred_)
+        Push(std::move(entry));
     deferred_.clear();
 }
 

@@ -78,8 +78,9 @@ class TypeBuilder {
     // The object must carry a C (on itself, or for InChildren anywhere below it too).
     template <typename C>
     TypeBuilder& RequiresOnObject(const char* name) {
-        type_.requirements.push_back({std::string("a ") + name + " on its object",
-                                      [](const GameObject& o) { return o.GetComponent<C>() != nullptr; }});
+        type_.requirements.push_back(
+            {std::string("a ") + name + " on its object",
+             [](const GameObject& o) { return o.GetComponent<C>() != nullptr; }});
         return *this;
     }
     template <typename C>
@@ -113,11 +114,11 @@ class TypeBuilder {
     template <typename V, typename Owner>
     TypeBuilder& AddField(const char* name, V Owner::*member, bool required) {
         static_assert(std::is_base_of_v<Owner, T>);
-        FieldSpec spec;
-        spec.name = name;
-        spec.required = required;
-        spec.read = [member](Component& c, const nlohmann::json& j, LoadContext& context,
-                             const FieldSpec& self) -> std::string {
+        FieldRule rule;
+        rule.name = name;
+        rule.required = required;
+        rule.read = [member](Component& c, const nlohmann::json& j, LoadContext& context,
+                             const FieldRule& self) -> std::string {
             V value{};
             std::string error = FieldCodec<V>::Read(j, context, value);
             if (!error.empty()) return error;
@@ -137,7 +138,7 @@ class TypeBuilder {
             static_cast<T&>(c).*member = std::move(value);
             return {};
         };
-        type_.fields.push_back(std::move(spec));
+        type_.fields.push_back(std::move(rule));
         return *this;
     }
 

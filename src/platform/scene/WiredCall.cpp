@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentType.h"
 
-WiredCall::WiredCall(Component* target, const OperationSpec* operation, WiredArg arg)
+WiredCall::WiredCall(Component* target, const OperationRule* operation, WiredArg arg)
     : target_(target), operation_(operation), arg_(std::move(arg)) {}
 
 void WiredCall::Invoke() const {

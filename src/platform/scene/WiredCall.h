@@ -6,7 +6,7 @@
 #include "platform/scene/Object.h"
 
 class Component;
-struct OperationSpec;
+struct OperationRule;
 
 // The argument a level gives a wired call: none, or one int, float, bool or text.
 using WiredArg = std::variant<std::monostate, int, float, bool, std::string>;
@@ -16,7 +16,7 @@ using WiredArg = std::variant<std::monostate, int, float, bool, std::string>;
 class WiredCall {
   public:
     WiredCall() = default;
-    WiredCall(Component* target, const OperationSpec* operation, WiredArg arg);
+    WiredCall(Component* target, const OperationRule* operation, WiredArg arg);
 
     void Invoke() const;
     bool IsSet() const { return operation_ != nullptr; }
@@ -25,6 +25,6 @@ class WiredCall {
 
   private:
     Ref<Component> target_;
-    const OperationSpec* operation_ = nullptr;
+    const OperationRule* operation_ = nullptr;
     WiredArg arg_;
 };
