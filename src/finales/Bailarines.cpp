@@ -12,7 +12,10 @@
 
 void Bailarines::OnTriggerEnter(Collider& other) {
     Debug::Log("Hubo colision piscina");
-    if (other.gameObject().layer != Capa::Jugador) return;
+    // The runner can fall in more than once (a respawn behind the pit); the finale plays and
+    // counts toward an unlock once per level.
+    if (other.gameObject().layer != Capa::Jugador || _yaTermino) return;
+    _yaTermino = true;
     GameManager* manager = GameManager::Instancia();
     TemplateRef confetti = manager != nullptr ? manager->GetConfetti() : nullptr;
     if (confetti != nullptr) {

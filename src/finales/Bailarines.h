@@ -39,4 +39,6 @@ class Bailarines : public Component {
   private:
     Routine Delay(float delay);
     void Subir(GameObject& figura);
+
+    bool _yaTermino = false;
 };

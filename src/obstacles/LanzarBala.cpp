@@ -29,6 +29,7 @@ Routine LanzarBala::Loop() {
 void LanzarBala::Disparar() {
     if (!spawnBala) return;
     bala = Instantiate(balaTemplate, spawnBala->transform.position());
+    balas_.Add(bala.get(), maximoDeCopias);
     balaRB = bala ? bala->GetComponent<Rigidbody>() : nullptr;
     if (!balaRB) {
         Debug::Log("la bala no tiene Rigidbody");
@@ -46,6 +47,7 @@ const bool registered = RegisterComponent<LanzarBala>("LanzarBala", [](auto& typ
     type.Required("balaTemplate", &LanzarBala::balaTemplate);
     type.Optional("delay", &LanzarBala::delay).Positive();
     type.Required("direccion", &LanzarBala::direccion);
+    type.Optional("maximoDeCopias", &LanzarBala::maximoDeCopias).Positive();
     type.Operation("DispararBala", &LanzarBala::DispararBala);
 });
 

@@ -3,10 +3,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/LiveCopies.h"
 #include "platform/scene/Template.h"
 
 // The cannon: from the moment it is enabled, fires a projectile sideways every `delay` seconds.
-// It never removes its projectiles; clean-up volumes or the projectile template do.
+// Clean-up volumes or the projectile template remove the projectiles; should they fail, the
+// oldest beyond `maximoDeCopias` is removed, so the shots never pile up without bound.
 class LanzarBala : public Component {
   public:
     void OnEnable() override;
@@ -21,8 +23,13 @@ class LanzarBala : public Component {
     int direccion = 0;
     Ref<GameObject> bala;
     Ref<Rigidbody> balaRB;
+    int maximoDeCopias = 64;
+
+    int balasVivas() const { return balas_.Count(); }
 
   private:
     Routine Loop();
     void Disparar();
+
+    LiveCopies balas_;
 };

@@ -27,11 +27,8 @@ void ObstaculoShake::Tween(float delay) {
 }
 
 Routine ObstaculoShake::Retraso(float delay) {
-    // Never ends: every accepted contact adds its own release rhythm.
-    for (;;) {
-        co_await Wait(delay);
-        _checkColision = false;
-    }
+    co_await Wait(delay);
+    _checkColision = false;
 }
 
 namespace {

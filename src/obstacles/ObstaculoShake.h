@@ -4,12 +4,12 @@
 #include "platform/scene/Component.h"
 
 // The shaking obstacle: a player contact makes it jolt once about X, then it ignores contacts
-// until a release tick of its lock-out.
+// for 2.2 s.
 class ObstaculoShake : public Component {
   public:
     void OnTriggerEnter(Collider& other) override;
 
-    // Starts one more lock-out release loop, for animation events.
+    // Releases the lock-out `delay` seconds from now, for animation events.
     void Tween(float delay);
 
     bool checkColision() const { return _checkColision; }

@@ -35,10 +35,6 @@ const PuntoDeReaparicion* ReaparicionDe(int capa) {
     return nullptr;
 }
 
-// The layers the runner may touch and keep its collider on.
-bool DejaElColliderEncendido(int capa) {
-    return capa == Capa::Defecto || capa == Capa::ColliderEnemigo || capa == Capa::Billete;
-}
 
 }  // namespace
 
@@ -50,6 +46,8 @@ void Jugador::Awake() {
     _animJugador = gameObject().GetComponentInChildren<Animator>();
     _colliderJugador = gameObject().GetComponent<Collider>();
     tipoDeCargaActual = TipoValido(Prefs::GetInt(tipoCargaPrefName, 0));
+    // The carry-type button cycles on from the partner the player sees, also after a restart.
+    ValoresEstaticos::TipoDeCarga = tipoDeCargaActual;
     for (std::size_t i = 0; i < esposa.size(); ++i) {
         if (GameObject* modelo = esposa[i].get()) {
             modelo->SetActive(static_cast<int>(i) == tipoDeCargaActual);
@@ -93,14 +91,16 @@ void Jugador::OnTriggerEnter(Collider& other) {
         LlegarALaMeta(other.gameObject());
     } else if (capa == Capa::Billete) {
         ++billetesRecogidos;
+        return;
     } else if (ReaparicionDe(capa) != nullptr) {
         if (capa == Capa::Obstaculo) Debug::Log("primer obstaculo");
         Derribar(capa);
+    } else {
+        // A camera, crowd or decoration volume leaves the runner as it is.
+        return;
     }
     // Only the respawn turns it back on: a finished or fallen runner meets nothing more.
-    if (!DejaElColliderEncendido(capa)) {
-        if (Collider* propio = _colliderJugador.get()) propio->SetEnabled(false);
-    }
+    if (Collider* propio = _colliderJugador.get()) propio->SetEnabled(false);
 }
 
 void Jugador::LlegarALaMeta(GameObject& meta) {

@@ -31,6 +31,7 @@ void SPAWNER::Spawn() {
     const glm::quat rotation =
         transform().rotation() * glm::angleAxis(turn, glm::vec3(0.0f, 1.0f, 0.0f));
     GameObject* copy = Instantiate(characters[coin], position, rotation);
+    copias_.Add(copy, maximoDeCopias);
     if (copy != nullptr) {
         if (coin <= kUltimaMujer) {
             Vestir(copy->GetComponentInChildren<FemaleCharacter>(), kCaminarMujer);
@@ -58,6 +59,7 @@ namespace {
 const bool registered = RegisterComponent<SPAWNER>("SPAWNER", [](auto& type) {
     type.Required("characters", &SPAWNER::characters).MinLength(kPersonajes);
     type.Required("deviation", &SPAWNER::deviation).NonNegative();
+    type.Optional("maximoDeCopias", &SPAWNER::maximoDeCopias).Positive();
 });
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/LiveCopies.h"
 #include "platform/scene/Template.h"
 
 class CharacterFigure;
 
-// Puts a random crowd character with a random look on its way every 1 to 3 s. It keeps no list
-// of what it spawned; clean-up volumes remove the characters.
+// Puts a random crowd character with a random look on its way every 1 to 3 s. Clean-up volumes
+// remove the characters; should they fail, the oldest beyond `maximoDeCopias` is removed, so a
+// crowd never grows without bound.
 class SPAWNER : public Component {
   public:
     // The walking animations started on a spawned woman and man.
@@ -24,8 +26,13 @@ class SPAWNER : public Component {
     // Largest random turn about the vertical axis, in degrees.
     float deviation = 0.0f;
     int coin = 0;
+    int maximoDeCopias = 64;
+
+    int copiasVivas() const { return copias_.Count(); }
 
   private:
     void Spawn();
     void Vestir(CharacterFigure* figure, const char* caminar) const;
+
+    LiveCopies copias_;
 };

@@ -3,8 +3,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
-// The failure panel: shown when the first rival couple reaches the finish. Later finishers
-// change nothing.
+// The failure panel: shown when the first rival couple of either flow reaches the finish.
+// Later finishers change nothing.
 class CanvasFailed : public Component {
   public:
     void OnEnable() override;

@@ -113,6 +113,8 @@ TEST_F(MudPit, EveryFifthPitOfARunThenEveryFourthShowsTheUnlockTwoSecondsAfterTh
                         {4, 4, false, 4}, {5, 5, true, 1},  {6, 2, false, 2},
                         {7, 3, false, 3}, {8, 4, false, 4}, {9, 5, true, 1}};
     for (const Row& row : rows) {
+        // One pit finale per level: each row is a level of its own in the same run.
+        if (row.finale > 1) SetUp();
         const int before = events.Count("Bailarines.DesbloqueoPose");
         const double c = Enter();
         EXPECT_EQ(ValoresEstaticos::NivelesPasados, row.countAfterContact) << row.finale;
@@ -123,11 +125,22 @@ TEST_F(MudPit, EveryFifthPitOfARunThenEveryFourthShowsTheUnlockTwoSecondsAfterTh
         game.RunUntil(c + 2.0);
         EXPECT_EQ(events.Count("Bailarines.DesbloqueoPose"), before + (row.unlock ? 1 : 0))
             << row.finale;
-        EXPECT_EQ(FullShown(), row.finale >= 5) << row.finale;
+        EXPECT_EQ(FullShown(), row.unlock) << row.finale;
         game.RunUntil(c + 3.0);
     }
     EXPECT_EQ(events.Count("Bailarines.porcentaje -100"), 2);
     EXPECT_EQ(events.Count("Bailarines.porcentaje 20"), 9);
+}
+
+TEST_F(MudPit, TheRunnerFallingInAgainInTheSameLevelCountsNoSecondFinale) {
+    const double c = Enter();
+    game.RunUntil(c + 1.5);
+    const double again = Enter();
+    game.RunUntil(again + 3.0);
+    EXPECT_EQ(game.log.Count("Hubo colision piscina"), 2);
+    EXPECT_EQ(ValoresEstaticos::NivelesPasados, 1);
+    EXPECT_EQ(events.Count("Bailarines.terminoNivel"), 1);
+    EXPECT_EQ(Confetti(), 1);
 }
 
 TEST_F(MudPit, WithoutConfettiTheSequenceStillRuns) {

@@ -159,6 +159,26 @@ TEST_F(Reactive, ACannonReadsItsDelayAtEachWait) {
     ExpectAfter(SecondsUntil(start, [&] { return Named("Bala").size() == 3; }), 7.0);
 }
 
+TEST_F(Reactive, ACannonWhoseShotsAreNeverCleanedUpKeepsOnlyItsNewestCopies) {
+    ASSERT_EQ(game.LoadFixture("obstacles/cannons.json"), "");
+    game.engine.Find("Zero")->SetActive(false);
+    game.engine.Find("Minus")->SetActive(false);
+    auto* cannon = game.engine.Find("Right")->GetComponent<LanzarBala>();
+    cannon->delay = 0.5f;
+    cannon->maximoDeCopias = 4;
+    game.Frames(1);
+    const double start = Time::time;
+    SecondsUntil(start, [&] { return Named("Bala").size() == 4; });
+    const Ref<GameObject> oldest(Named("Bala").front());
+    for (int shot = 0; shot < 20; ++shot) {
+        game.RunUntil(Time::time + 0.5);
+        EXPECT_LE(Named("Bala").size(), 4u);
+    }
+    EXPECT_FALSE(oldest);
+    EXPECT_EQ(cannon->balasVivas(), 4);
+    EXPECT_EQ(Named("Bala").back(), cannon->bala.get());
+}
+
 float EulerX(const GameObject& object) {
     const float x = object.transform.eulerAngles().x;
     return x > 180.0f ? x - 360.0f : x;
@@ -182,13 +202,14 @@ TEST_F(Reactive, TheShakeJoltsOnceAndIgnoresThePlayerUntilItsLockOutIsReleased) 
     EXPECT_NEAR(EulerX(*object), 0.0f, 1e-3f);
     ExpectAfter(SecondsUntil(touched, [&] { return !shake->checkColision(); }), 2.2);
 
-    // Accepted again; the first contact's rhythm releases it at 4.4 s, before this one's 5.2 s.
+    // Accepted again; each contact schedules one release of its own, so the first contact
+    // no longer cuts this lock-out short.
     game.RunUntil(touched + 3.0);
     const double again = Time::time;
     shake->OnTriggerEnter(player);
     game.RunUntil(again + 0.5);
     EXPECT_NEAR(EulerX(*object), 20.0f, 0.5f);
-    ExpectAfter(SecondsUntil(touched, [&] { return !shake->checkColision(); }), 4.4);
+    ExpectAfter(SecondsUntil(again, [&] { return !shake->checkColision(); }), 2.2);
 }
 
 class Mud : public Reactive {

@@ -142,7 +142,9 @@ TEST(Jugador, EachObstacleLayerKnocksDownAndRestartsAtItsOwnPercent) {
         {9, 0.4, false},          {15, 0.85, false},         {16, 0.4, false},
         {17, 0.85, false},        {18, 0.15, false},         {19, 0.85, false},
         {21, 0.943, false},       {22, 0.64, false},         {0, std::nullopt, true},
-        {13, std::nullopt, true}, {10, std::nullopt, false}, {14, std::nullopt, false},
+        // A camera, crowd or water volume leaves the runner as it is: the level stays winnable.
+        {13, std::nullopt, true}, {10, std::nullopt, true},  {14, std::nullopt, true},
+        {4, std::nullopt, true},  {25, std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("layer " + std::to_string(c.layer));
@@ -238,6 +240,8 @@ TEST(Jugador, TheStoredCarryTypePicksThePartnerShownAndOneOutOfRangeShowsTheFirs
         PoseRunner scene(stored);
         ASSERT_EQ(scene.loaded, "");
         EXPECT_EQ(scene.jugador->tipoDeCargaActual, shown);
+        // The carry-type button cycles on from the partner shown, also after a restart.
+        EXPECT_EQ(ValoresEstaticos::TipoDeCarga, shown);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(scene.Child("Esposa" + std::to_string(i))->activeSelf(), i == shown);
     }

@@ -113,6 +113,20 @@ class Spawner : public Crowd {
     SPAWNER* spawner = nullptr;
 };
 
+TEST_F(Spawner, ACrowdThatIsNeverCleanedUpKeepsOnlyItsNewestCharacters) {
+    spawner->maximoDeCopias = 5;
+    game.Frames(2);
+    const Ref<GameObject> first(Spawned().front());
+    while (spawner->copiasVivas() < 5)
+        game.Frames(1);
+    for (int i = 0; i < 20 * 60; ++i) {
+        game.Frames(1);
+        ASSERT_LE(Spawned().size(), 5u);
+    }
+    EXPECT_FALSE(first);
+    EXPECT_EQ(spawner->copiasVivas(), 5);
+}
+
 TEST_F(Spawner, SpawnsOnItsSecondFrameThenEveryOneToThreeSeconds) {
     game.Frames(1);
     EXPECT_TRUE(Spawned().empty());

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/view/Camera.h"
+#include "rivals/Enemigos.h"
 #include "rivals/EnemigosPrueba.h"
 #include "support/TestGame.h"
 #include "ui/CanvasFailed.h"
@@ -16,10 +17,16 @@ namespace {
 
 constexpr double kFrame = TestGame::kFrame;
 
+// One rival's llegoAlaMeta: a main-flow rival (EnemigosPrueba) or a pose-flow one (Enemigos).
+struct Report {
+    bool poseFlow;
+    bool value;
+};
+
 struct Reports {
     const char* name;
-    std::vector<bool> values;  // llegoAlaMeta, one rival after the other
-    std::vector<bool> shown;   // the panel after each
+    std::vector<Report> values;  // one rival after the other
+    std::vector<bool> shown;     // the panel after each
 };
 
 class FailurePanel : public ::testing::TestWithParam<Reports> {};
@@ -34,8 +41,12 @@ TEST_P(FailurePanel, FollowsTheFirstReportOnly) {
     EXPECT_FALSE(failed->yaSeActivoPanel);
 
     std::vector<bool> shown;
-    for (bool value : GetParam().values) {
-        EnemigosPrueba::llegoAlaMeta.Raise(value);
+    for (const Report& report : GetParam().values) {
+        if (report.poseFlow) {
+            Enemigos::llegoAlaMeta.Raise(report.value);
+        } else {
+            EnemigosPrueba::llegoAlaMeta.Raise(report.value);
+        }
         game.Frames(30);
         shown.push_back(panel->activeSelf());
     }
@@ -45,8 +56,11 @@ TEST_P(FailurePanel, FollowsTheFirstReportOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rivals, FailurePanel,
-    ::testing::Values(Reports{"TwoFinish", {true, true}, {true, true}},
-                      Reports{"FirstSaysHide", {false, true, true}, {false, false, false}}),
+    ::testing::Values(
+        Reports{"TwoFinish", {{false, true}, {false, true}}, {true, true}},
+        Reports{"FirstSaysHide", {{false, false}, {false, true}, {false, true}}, {false, false, false}},
+        Reports{"PoseFlowRivalFinishes", {{true, true}, {true, true}}, {true, true}},
+        Reports{"FirstOfEitherFlowCounts", {{true, false}, {false, true}}, {false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpeechBubble, GrowsAtThreeHoldsUntilFiveAndAHalfAndIsGoneAtSix) {
