@@ -1,5 +1,7 @@
 #include "flow/Intro.h"
 
+#include <algorithm>
+
 #include "flow/SeleccionDePose.h"
 #include "platform/input/Input.h"
 #include "platform/scene/TypeBuilder.h"
@@ -23,7 +25,10 @@ void Intro::Update() {
 }
 
 void Intro::SeleccionarDePoses(bool eligiendo) {
-    eligiendoPose = eligiendo;
+    // Quick presses interleave (true, true, false, false): the choice is under way until the
+    // last press's false, so a second quick tap on the button cannot start the race either.
+    _eleccionesEnCurso = eligiendo ? _eleccionesEnCurso + 1 : std::max(0, _eleccionesEnCurso - 1);
+    eligiendoPose = _eleccionesEnCurso > 0;
 }
 
 void Intro::IniciarCarrera(float delay) {

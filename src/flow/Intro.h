@@ -21,4 +21,6 @@ class Intro : public Component {
 
   private:
     Routine Delay(float delay);
+
+    int _eleccionesEnCurso = 0;
 };

@@ -1,6 +1,7 @@
 #include "flow/TapToStartPrueba.h"
 
 #include "flow/CheckBoton.h"
+#include "flow/SeleccionDePose.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
@@ -14,10 +15,12 @@ constexpr float kRetrasoClick = 0.3f;
 
 void TapToStartPrueba::OnEnable() {
     CheckBoton::botonPresionado.Subscribe(this, &TapToStartPrueba::BotonPresionado);
+    SeleccionDePose::eligiendoPose.Subscribe(this, &TapToStartPrueba::EligiendoPose);
 }
 
 void TapToStartPrueba::OnDisable() {
     CheckBoton::botonPresionado.Unsubscribe(this, &TapToStartPrueba::BotonPresionado);
+    SeleccionDePose::eligiendoPose.Unsubscribe(this, &TapToStartPrueba::EligiendoPose);
 }
 
 void TapToStartPrueba::Update() {
@@ -28,6 +31,10 @@ void TapToStartPrueba::BotonPresionado() {
     _botonPresionado = true;
     ++_pulsaciones;
     StartRoutine(Retraso(kRetrasoClick));
+}
+
+void TapToStartPrueba::EligiendoPose(bool eligiendo) {
+    if (eligiendo) BotonPresionado();
 }
 
 void TapToStartPrueba::ResetBoton(float delay) {

@@ -3,7 +3,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameEvent.h"
 
-// The main-flow start gate: the first tap that is not a selection button starts the race.
+// The main-flow start gate: the first tap that is not a selection button starts the race. In a
+// pose-flow level it starts the rivals and hammers, so the carry-type button counts as a
+// selection button too.
 class TapToStartPrueba : public Component {
   public:
     static inline GameEvent<> iniciarCarrera{"TapToStartPrueba.iniciarCarrera"};
@@ -13,6 +15,7 @@ class TapToStartPrueba : public Component {
     void Update() override;
 
     void BotonPresionado();
+    void EligiendoPose(bool eligiendo);
     void ResetBoton(float delay);
     void ValidarClick(float retrasoClick);
 

@@ -127,6 +127,26 @@ TEST_F(Gates, ThePoseFlowGateStartsHalfASecondAfterATapUnlessAChoiceIsUnderWay) 
     EXPECT_EQ(game.log.Count("False"), 2);  // the choice flag logged at each press
 }
 
+TEST_F(Gates, InAPoseFlowLevelTheCarryTypeButtonStartsNeitherGate) {
+    // Both gates stand in a pose-flow level: the rivals and hammers set off on the main one.
+    GameObject* intro = game.engine.CreateObject("intro");
+    intro->AddComponent<Intro>();
+    auto* carry = game.engine.CreateObject("carry")->AddComponent<SeleccionDePose>();
+    TapAt(5);
+    PlayTo(7);
+    carry->BotonElegirPose();
+    TapAt(15);  // a quick second tap on it
+    PlayTo(17);
+    carry->BotonElegirPose();
+    game.Frames(90);
+    EXPECT_TRUE(watcher->main.empty());
+    EXPECT_TRUE(watcher->pose.empty());
+    TapAt(120);
+    game.Frames(60);
+    EXPECT_EQ(watcher->main, (std::vector<std::int64_t>{138}));
+    EXPECT_EQ(watcher->pose, (std::vector<std::int64_t>{150}));
+}
+
 TEST_F(Gates, TheCarryTypeCyclesThroughWhatIsUnlocked) {
     auto* carry = game.engine.CreateObject("carry")->AddComponent<SeleccionDePose>();
     std::vector<int> seen;
