@@ -67,11 +67,12 @@ TEST_F(Finale, TheResultsShowTheLevelsMoneyAndTheNextLevelKeepsIt) {
 }
 
 TEST_F(Finale, FiveLevelsFillTheBarAndTheClaimUnlocksACarryTypeAndGoesOn) {
+    // The five main-flow levels of the build: 1 to 4 and the last one.
     for (int level = 1; level <= 4; ++level) {
         Win(level);
         EXPECT_EQ(Active("claim"), nullptr) << level;
     }
-    Win(5);
+    Win(8);
     EXPECT_EQ(game.engine.Find("Porcentaje")->GetComponent<Text>()->text, "100 %");
     ASSERT_NE(Active("claim"), nullptr);
     TapOn("claim");

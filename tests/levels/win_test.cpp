@@ -5,7 +5,9 @@
 #include "platform/store/Prefs.h"
 #include "platform/track/PathFollower.h"
 #include "player/MovJugadorPrueba.h"
+#include "core/GameManager.h"
 #include "support/EventLog.h"
+#include "support/ShippedLevels.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -23,15 +25,25 @@ class ShippedLevel : public ::testing::TestWithParam<int> {
 
 TEST_P(ShippedLevel, IsWonByItsScriptedInput) {
     ScriptedInput script;
-    const std::string file = "win/level" + std::to_string(GetParam()) + ".input";
-    ASSERT_EQ(script.Load(TestGame::Fixture(file).string()), "");
+    ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
     for (const TouchEvent& event : script.events())
         game.engine.input().Queue(event);
+    const bool mainFlow = game.engine.Find("Jugador")->GetComponent<MovJugadorPrueba>() != nullptr;
     game.RunUntil(60.0);
-    ASSERT_EQ(events.Count("MovJugadorPrueba.seTiraPorElTobogan"), 1);
-    const auto slide = events.Frames("MovJugadorPrueba.seTiraPorElTobogan").front();
-    for (auto frame : events.Frames("EnemigosPrueba.llegoAlaMeta"))
-        EXPECT_GT(frame, slide);
+    if (mainFlow) {
+        // Down the slide before any rival finishes, then the pool and the results.
+        ASSERT_EQ(events.Count("MovJugadorPrueba.seTiraPorElTobogan"), 1);
+        const auto slide = events.Frames("MovJugadorPrueba.seTiraPorElTobogan").front();
+        for (auto frame : events.Frames("EnemigosPrueba.llegoAlaMeta"))
+            EXPECT_GT(frame, slide);
+        EXPECT_EQ(events.Count("Piscina.terminoNivel"), 1);
+    } else {
+        // Over the finish line before any rival, then the mud pit.
+        EXPECT_EQ(events.Count("Enemigos.llegoAlaMeta"), 0);
+        EXPECT_EQ(events.Count("Bailarines.terminoNivel"), 1);
+        EXPECT_FALSE(game.log.Contains("perdio la carrera"));
+        EXPECT_EQ(GameManager::Instancia()->estado(), Estado::NIVEL_COMPLETADO);
+    }
 }
 
 class EarlyLevel : public ShippedLevel {};
@@ -46,7 +58,7 @@ TEST_P(EarlyLevel, IsLostByAPlayerWhoStands) {
     EXPECT_FALSE(runner->GetComponent<MovJugadorPrueba>()->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Build, ShippedLevel, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Build, ShippedLevel, ::testing::ValuesIn(ShippedLevels()));
 // In the last two levels the sweeping obstacles keep the rivals busy for minutes.
 INSTANTIATE_TEST_SUITE_P(Build, EarlyLevel, ::testing::Values(1, 2, 3));
 

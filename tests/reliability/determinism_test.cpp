@@ -15,6 +15,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/store/Prefs.h"
 #include "support/EventLog.h"
+#include "support/ShippedLevels.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -27,25 +28,6 @@ fs::path FreshFolder(const std::string& what) {
     static int counter = 0;
     return fs::path(testing::TempDir()) /
            ("carrera-" + what + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-}
-
-// Every scene of the build but the boot scene. A build list that cannot be read yields a -1 so
-// that the tests fail on it instead of silently running nothing.
-std::vector<int> ShippedLevels() {
-    std::ifstream in(fs::path(CARRERA_SOURCE_ROOT) / "levels" / "build.json");
-    nlohmann::json build = nlohmann::json::parse(in, nullptr, false);
-    if (build.is_discarded() || !build.contains("scenes") || !build["scenes"].is_array() ||
-        build["scenes"].size() < 2) {
-        return {-1};
-    }
-    std::vector<int> levels;
-    for (int level = 1; level < static_cast<int>(build["scenes"].size()); ++level)
-        levels.push_back(level);
-    return levels;
-}
-
-fs::path WinningInput(int level) {
-    return TestGame::Fixture("win/level" + std::to_string(level) + ".input");
 }
 
 struct Timeline {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+// Every scene of levels/build.json but the boot scene, for tests that play each shipped level.
+// A build list that cannot be read yields a -1, so that such tests fail on it instead of
+// silently running nothing.
+std::vector<int> ShippedLevels();
+
+// The scripted finger that wins a level: tests/fixtures/win/level<N>.input.
+std::filesystem::path WinningInput(int level);
