@@ -39,7 +39,7 @@ struct PoseRunner {
     explicit PoseRunner(int storedCarry = 0) {
         Prefs::Close();
         Prefs::SetInt("tipoDeCarga", storedCarry);
-        loaded = game.LoadFixture("posefow/runner.json");
+        loaded = game.LoadFixture("poseflow/runner.json");
         runner = game.engine.Find("Jugador");
         if (runner == nullptr) return;
         jugador = runner->GetComponent<Jugador>();
@@ -258,7 +258,7 @@ TEST(JugadorBETA, TheFourObstacleLayersRestartAtOnceWithoutAFall) {
     for (const auto& [layer, restart] : cases) {
         SCOPED_TRACE("layer " + std::to_string(layer));
         TestGame game;
-        ASSERT_EQ(game.LoadFixture("posefow/variants.json"), "");
+        ASSERT_EQ(game.LoadFixture("poseflow/variants.json"), "");
         GameObject* runner = game.engine.Find("Beta");
         game.Frames(1);
         auto* follower = runner->GetComponent<PathFollower>();
@@ -273,7 +273,7 @@ TEST(JugadorBETA, TheFourObstacleLayersRestartAtOnceWithoutAFall) {
 
 TEST(JugadorBETA, TheFinishCompletesTheLevelAndDances) {
     TestGame game;
-    ASSERT_EQ(game.LoadFixture("posefow/variants.json"), "");
+    ASSERT_EQ(game.LoadFixture("poseflow/variants.json"), "");
     GameObject* runner = game.engine.Find("Beta");
     game.Frames(1);
     runner->GetComponent<PathFollower>()->SetFollow(true);
@@ -288,7 +288,7 @@ TEST(finalbonus, AnyContactCompletesTheLevelAndLeavesTheFollowerAlone) {
     for (int layer : {0, 6, 25}) {
         SCOPED_TRACE("layer " + std::to_string(layer));
         TestGame game;
-        ASSERT_EQ(game.LoadFixture("posefow/variants.json"), "");
+        ASSERT_EQ(game.LoadFixture("poseflow/variants.json"), "");
         GameObject* runner = game.engine.Find("Bonus");
         game.Frames(1);
         runner->GetComponent<PathFollower>()->SetFollow(true);
@@ -305,7 +305,7 @@ TEST(finalbonus, AnyContactCompletesTheLevelAndLeavesTheFollowerAlone) {
 
 TEST(Jugador, ALevelGivingFewerThanThreePartnerModelsIsRejected) {
     TestGame game;
-    const std::string error = game.LoadFixture("posefow/runner_two_partners.json");
+    const std::string error = game.LoadFixture("poseflow/runner_two_partners.json");
     EXPECT_NE(error.find("esposa"), std::string::npos) << error;
 }
 

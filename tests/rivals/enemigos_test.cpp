@@ -20,7 +20,7 @@ constexpr int kTwoSeconds = 120;  // frames at 60 per second
 // One rival on the course, drawn from the same fixture for every case.
 struct RivalScene {
     RivalScene() {
-        loaded = game.LoadFixture("posefow/rivals.json");
+        loaded = game.LoadFixture("poseflow/rivals.json");
         if (!loaded.empty()) return;
         rival = game.engine.Find("Rival")->GetComponent<Enemigos>();
         follower = rival->gameObject().GetComponent<PathFollower>();
