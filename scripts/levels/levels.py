@@ -41,12 +41,25 @@ def rotor(z, layer, tag, velocidad):
 def ring(z, layer, tag):
     return box("SemiDona", layer, tag, [1.6, 0.5, z], [1.8, 1.0, 0.8], [0.9, 0.2, 0.6], [{"type": "SemiDona"}])
 
+def taunt(text="¡TE GANO!"):
+    # A rival's speech bubble: it pops up over the rival's head a few seconds into the level.
+    # Returns the bubble's canvas and the marker to put on the rival.
+    canvas = {"name": "Dialogos", "components": [{"type": "Canvas", "sortOrder": 3}], "children": [
+        {"id": "burbuja", "name": "Burbuja", "scale": 0.0, "components": [
+            {"type": "RectTransform", "anchor": [0, 0], "size": [420, 220]},
+            {"type": "Image", "color": [1, 1, 1, 0.95], "sprite": "bubble"}, {"type": "TweenDialogo"}],
+         "children": [{"name": "Texto", "components": [
+             {"type": "RectTransform", "anchor": {"min": [0, 0], "max": [1, 1]}, "size": [0, 0]},
+             {"type": "Text", "text": text, "fontSize": 64, "color": [0.9, 0.2, 0.35, 1]}]}]}]}
+    marker = {"name": "Cabeza", "position": [0, 3.3, 0], "components": [{"type": "FijjarDialogo", "dialogo": "#burbuja"}]}
+    return canvas, marker
+
 SLIDE = [(0, -4.0, -11.0), (0, -8.0, -21.0), (0, -8.6, -24.0)]
 
 def pct(z, length):
     return round(1 + z / length, 4)
 
-def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=None, bills=(), extra=()):
+def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=None, bills=(), extra=(), bubble=False):
     S = 24.0 + 1.0  # the slide's length, near enough
     main_len = L + S
     slide = [[x, y, -L + z] for (x, y, z) in SLIDE]
@@ -78,6 +91,10 @@ def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=Non
         objs.append({"template": "Rival", "id": f"rival{i}", "name": f"Rival{i}",
                      "components": [{"type": "PathFollower", "track": lane, "speed": speed},
                                     {"type": "EnemigosPrueba", "obstaculos": obst_lane, "final": 0.005}]})
+    if bubble:
+        canvas, marker = taunt()
+        objs[-1]["children"] = [marker]
+        objs.append(canvas)
     pool_z = -L - 24.0 - 3.0
     objs += [
         {"template": "EsposaTobogan", "id": "esposaTobogan"},

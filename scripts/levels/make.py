@@ -38,13 +38,15 @@ save(5, pose_level(L5,
 
 L6 = 170
 track6, riders6 = riders(-20, -150)
+strollTrack6, stroller6 = strolling_partner(-10, -90)
 save(6, pose_level(L6,
     [pusher(z_at(0.921, L6), 8, ""), pendulum(z_at(0.862, L6), 6, "", False, 0.4), blades(z_at(0.835, L6), 17, "", -1),
      ring(z_at(0.622, L6), 22, ""), *cannon(z_at(0.388, L6), delay=2.0),
      *cannon(z_at(0.378, L6), x=4.6, direccion=-1, delay=3.0), rotor(z_at(0.37, L6), 16, "", 5.0),
      puddle(z_at(0.25, L6), 0.0), piston(z_at(0.134, L6), 18, "", 0.9), hammer(z_at(0.097, L6), 7, "")],
     rivals=[("carril1", 5.2), ("carril2", 5.0), ("carril2", 4.7)], bills=[0.95, 0.88, 0.75, 0.5, 0.45, 0.3, 0.2, 0.06],
-    extra=[*crowd(-60), *crowd(-120, x=-14.0), *riders6, *fainting_fans(z_at(0.39, L6))], extra_tracks=[track6]))
+    extra=[*crowd(-60), *crowd(-120, x=-14.0), *riders6, stroller6, *fainting_fans(z_at(0.39, L6))],
+    extra_tracks=[track6, strollTrack6]))
 
 # The bonus level: a short run straight into the mud. Any contact finishes it, so the couple's
 # lane is clear; on the lane beside it a second couple, run by the same finger, meets the
@@ -68,4 +70,5 @@ save(8, level(200, [-12, -85, -150],
      puddle(-70), hammer(-95, 7, "Segundo"), hammer(-103, 7, "Segundo"), ball_pendulum(-118, 9, "Segundo"),
      *cannon(-124), shaker(-130, 8, "Segundo"), ring(-160, 9, "Tercer"), blades(-172, 6, "Tercer", 1),
      piston(-185, 6, "Tercer", 1.1)],
-    [("carril2", 6.0), ("carril2", 6.2), ("carril2", 5.8)], hammer_zone=(-88, -110), bills=[-45, -70, -140, -165, -192]))
+    [("carril2", 6.0), ("carril2", 6.2), ("carril2", 5.8)], hammer_zone=(-88, -110), bills=[-45, -70, -140, -165, -192],
+    bubble=True))

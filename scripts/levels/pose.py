@@ -2,7 +2,7 @@
 # rivals on two lanes, and the hazards and background characters placed around it. The pose-flow
 # runner puts itself back at a fixed percent for each obstacle layer, so obstacles are placed by
 # percent, just after the restart point of their layer. Used by make.py.
-from levels import box, piston, pusher, hammer, pendulum, blades, rotor, ring
+from levels import box, piston, pusher, hammer, pendulum, blades, rotor, ring, taunt
 
 # Where the pose-flow runner is put back, by obstacle layer.
 RESTART = {6: 0.877, 7: 0.113, 8: 0.935, 9: 0.4, 15: 0.85, 16: 0.4, 17: 0.85, 18: 0.15, 19: 0.85,
@@ -82,6 +82,15 @@ def riders(z0, z1, x=-9.0, count=3):
                  {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1, 0.4]}]}]
     return track, objs
 
+def strolling_partner(z0, z1, x=8.0):
+    # A partner out for a walk beside the course, on a path of her own.
+    track = {"id": "paseoNovia", "width": 1.0, "points": [[x, 0, z1], [x, 0, z0]]}
+    return track, {"name": "NoviaPaseando", "components": [
+        {"type": "PathFollower", "track": "paseoNovia", "direction": "towardZero", "startPercent": 1.0, "speed": 1.2},
+        {"type": "Animator", "bools": {"Correr": True}},
+        {"type": "MeshRenderer", "shape": "capsule", "color": [0.98, 0.85, 0.35], "size": [0.45, 1.6, 0.45]},
+        {"type": "NPCEsposa"}]}
+
 def fainting_fans(z, x=-6.0):
     # Fans beside the cannons who faint from excitement a moment after the level starts.
     return [{"name": f"Fan{i}", "position": [x, 0, z + 1.2 * i], "rotation": [0, 90, 0], "components": [
@@ -153,6 +162,10 @@ def pose_level(L, obstacles, rivals=(), bills=(), bonus=False, extra=(), extra_t
     for i, (lane, speed) in enumerate(rivals):
         objs.append({"template": "RivalPose", "id": f"rival{i}", "name": f"Rival{i}",
                      "components": [{"type": "PathFollower", "track": lane, "speed": speed}]})
+    if rivals:
+        canvas, marker = taunt()
+        objs[-1]["children"] = [marker]
+        objs.append(canvas)
     for p in bills:
         objs.append({"template": "Billete", "position": [0, 0.8, z_at(p, L)]})
     objs += obstacles
