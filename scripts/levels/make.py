@@ -52,17 +52,17 @@ save(6, pose_level(L6,
 # lane is clear; on the lane beside it a second couple, run by the same finger, meets the
 # obstacles and is put back at once.
 L7 = 90
-beta_lane = {"id": "carrilBeta", "width": 1.4, "points": [[3.2, 0, -L7], [3.2, 0, 0]]}
-beta = {"template": "ParejaPose", "id": "beta", "name": "Companeros", "position": [3.2, 0, 0],
-        "components": [{"type": "PathFollower", "track": "carrilBeta"}, {"type": "JugadorBETA"}],
+beta_lane = {"id": "carrilBeta", "width": 1.0, "points": [[1.6, 0, -L7], [1.6, 0, 0]]}
+beta = {"template": "ParejaPose", "id": "beta", "name": "Companeros", "position": [1.6, 0, 0],
+        "components": [{"type": "PathFollower", "track": "carrilBeta", "speed": 8.0}, {"type": "JugadorBETA"}],
         "overrides": {"corriendo": {"components": [{"type": "MeshRenderer", "color": [0.95, 0.55, 0.15]}]}, **ONE_PARTNER}}
 def beta_piston(p, layer, delay):
     o = piston(z_at(p, L7), layer, "", delay)
-    o["position"][0] = 3.2
+    o["position"][0] = 1.6
     return o
 save(7, pose_level(L7,
     [beta_piston(0.92, 8, 0.8), beta_piston(0.72, 6, 1.1), beta_piston(0.61, 9, 0.6), beta_piston(0.09, 7, 1.4),
-     *finish_line(z_at(0.012, L7), 1.6, "metaBeta", 3.2)],
+     *finish_line(z_at(0.012, L7), 1.2, "metaBeta", 1.6)],
     bonus=True, extra=[beta, *crowd(-45, x=12.0)], extra_tracks=[beta_lane], finish=0.05))
 
 save(8, level(200, [-12, -85, -150],
