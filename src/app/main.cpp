@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "app/headless/CommandLine.h"
+#include "app/headless/GameStart.h"
 #include "app/headless/HeadlessRunner.h"
 #ifdef CARRERA_WITH_WINDOW
 #include "app/window/WindowRunner.h"
@@ -25,6 +27,12 @@ int main(int argc, char** argv) {
     if (!commandLine.Parse(argc, argv, options)) {
         (commandLine.exitCode() == 0 ? std::cout : std::cerr) << commandLine.message() << '\n';
         return commandLine.exitCode();
+    }
+    // Whatever the run needs is checked before anything is opened, so a bad folder or file
+    // costs no stored value.
+    if (std::string error = CheckStart(options); !error.empty()) {
+        std::cerr << "carrera: " << error << '\n';
+        return 2;
     }
     if (!options.headless) {
 #ifdef CARRERA_WITH_WINDOW

@@ -80,7 +80,8 @@ std::string Renderer::Init(const std::string& fontPath) {
     return {};
 }
 
-void Renderer::Render(Engine& engine, int width, int height, float dt) {
+void Renderer::Render(Engine& engine, int width, int height, float dt,
+                      const std::optional<SpeakerIcon>& speaker) {
     stats_ = RenderStats{};
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -130,7 +131,9 @@ void Renderer::Render(Engine& engine, int width, int height, float dt) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     engine.canvas().CollectDrawn(drawnUi_);
-    UiBuilder(font_).Build(drawnUi_, uiVertices_);
+    const UiBuilder ui(font_);
+    ui.Build(drawnUi_, uiVertices_);
+    if (speaker) ui.AddSpeaker(*speaker, uiVertices_);
     uiDrawer_.Draw(uiProgram_, uiVertices_, stats_);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "render/GlProgram.h"
 #include "render/RenderStats.h"
 #include "render/SceneCollector.h"
+#include "render/SpeakerIcon.h"
 #include "render/TrackDrawer.h"
 #include "render/UiBuilder.h"
 #include "render/UiDrawer.h"
@@ -19,7 +21,8 @@ struct CameraView;
 // Draws a running game with OpenGL ES 3 into the current framebuffer: sky, tracks, the
 // primitives of every MeshRenderer (one instanced draw per shape), characters, blob shadows,
 // particles and, on top, the UI. The 1080x1920 portrait frame is fitted into the framebuffer
-// with bars on the sides left over. It only reads the game.
+// with bars on the sides left over. It only reads the game; what the front end adds of its own
+// (the mute button) it is handed with each frame.
 class Renderer {
   public:
     static constexpr const char* kDefaultFont =
@@ -32,8 +35,10 @@ class Renderer {
 
     // Needs a current GL context. Empty on success; otherwise what failed.
     std::string Init(const std::string& fontPath = kDefaultFont);
-    // `dt`: the game time the frame advanced, for easing characters between poses.
-    void Render(Engine& engine, int width, int height, float dt);
+    // `dt`: the game time the frame advanced, for easing characters between poses. `speaker`:
+    // the front end's mute button, when it is up.
+    void Render(Engine& engine, int width, int height, float dt,
+                const std::optional<SpeakerIcon>& speaker = std::nullopt);
     // Follows the scene through a frame that is not drawn (the frames before a screenshot), so
     // characters are mid-motion in the one that is.
     void Animate(Engine& engine, float dt);

@@ -371,6 +371,52 @@ float Heart(vec2 p, float r) {
     return q * q * q - p.x * p.x * p.y * p.y * p.y;
 }
 
+float Segment(vec2 p, vec2 a, vec2 b, float halfWidth) {
+    vec2 pa = p - a;
+    vec2 ba = b - a;
+    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+    return length(pa - ba * h) - halfWidth;
+}
+
+// A stretch of ring of radius ra and half thickness rb with round ends, reaching the angle whose
+// sine and cosine are sc to either side of +x.
+float Arc(vec2 p, vec2 sc, float ra, float rb) {
+    p = vec2(abs(p.y), p.x);
+    return ((sc.y * p.x > sc.x * p.y) ? length(p - sc * ra) : abs(length(p) - ra)) - rb;
+}
+
+// An isosceles trapezoid along y, half as wide as r1 at y = -he and r2 at y = he.
+float Trapezoid(vec2 p, float r1, float r2, float he) {
+    vec2 k1 = vec2(r2, he);
+    vec2 k2 = vec2(r2 - r1, 2.0 * he);
+    p.x = abs(p.x);
+    vec2 ca = vec2(p.x - min(p.x, p.y < 0.0 ? r1 : r2), abs(p.y) - he);
+    vec2 cb = p - k1 + k2 * clamp(dot(k1 - p, k2) / dot(k2, k2), 0.0, 1.0);
+    float s = (cb.x < 0.0 && ca.y < 0.0) ? -1.0 : 1.0;
+    return s * sqrt(min(dot(ca, ca), dot(cb, cb)));
+}
+
+// A loudspeaker facing right, sized for a disc of radius r: two sound waves come out of it, or
+// while muted a cross stands in their place. The box reaches well into the cone, so no seam
+// shows where they meet.
+float Speaker(vec2 p, float r, bool muted) {
+    float box = RoundedBox(p - vec2(-0.37, 0.0) * r, vec2(0.18, 0.2) * r, 0.035 * r);
+    vec2 q = p - vec2(-0.14, 0.0) * r;
+    float cone = Trapezoid(vec2(q.y, q.x), 0.2 * r, 0.48 * r, 0.16 * r);
+    float speaker = min(box, cone);
+    if (muted) {
+        vec2 m = vec2(0.33, 0.0) * r;
+        float s = 0.16 * r;
+        float w = 0.063 * r;
+        float cross = min(Segment(p, m + vec2(-s, -s), m + vec2(s, s), w),
+                          Segment(p, m + vec2(-s, s), m + vec2(s, -s), w));
+        return min(speaker, cross);
+    }
+    vec2 o = p - vec2(-0.05, 0.0) * r;
+    vec2 sc = vec2(0.7071, 0.7071);
+    return min(speaker, min(Arc(o, sc, 0.29 * r, 0.058 * r), Arc(o, sc, 0.51 * r, 0.058 * r)));
+}
+
 void main() {
     vec2 p = (vLocal - 0.5) * vSize;
     vec2 halfSize = vSize * 0.5;
@@ -400,6 +446,8 @@ void main() {
         alpha = Coverage(Heart(p, radius));
     } else if (mode == 9) {
         alpha = Coverage(Bubble(p, halfSize));
+    } else if (mode == 10 || mode == 11) {
+        alpha = Coverage(Speaker(p, radius, mode == 11));
     } else if (mode == 7) {
         float d = length(p);
         alpha = Coverage(d - radius);

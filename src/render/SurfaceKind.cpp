@@ -29,7 +29,7 @@ SurfaceLook SurfaceOf(const GameObject& object, const MeshRenderer& renderer) {
         return SurfaceLook::Plain;
     }
     const std::string tag = Lower(object.tag);
-    if (tag == "water") return SurfaceLook::Water;
+    if (tag == "water" || tag == "agua") return SurfaceLook::Water;
     if (tag == "mud") return SurfaceLook::Mud;
     if (renderer.shape != MeshShape::Plane) return SurfaceLook::Plain;
     const std::string name = Lower(object.name);

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr float kPressedShade = 0.72f;
+// The same see-through dark as the game's own panels, so the button reads over sea and sky.
+constexpr glm::vec4 kSpeakerDisc{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr glm::vec4 kSpeakerGlyph{1.0f, 1.0f, 1.0f, 1.0f};
 
 void Quad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
           const glm::vec2& uvMax, const glm::vec2& localMin, const glm::vec2& localMax,
@@ -167,4 +170,11 @@ void UiBuilder::AddText(const Rect& rect, const std::string& text, float pixelHe
         }
         baseline -= lineHeight;
     }
+}
+
+void UiBuilder::AddSpeaker(const SpeakerIcon& icon, std::vector<UiVertex>& out) const {
+    const glm::vec2 half(icon.radius);
+    const Rect rect{icon.centre - half, icon.centre + half};
+    AddImage(rect, kSpeakerDisc, kCircle, 1.0f, out);
+    AddImage(rect, kSpeakerGlyph, icon.muted ? kSpeakerMuted : kSpeaker, 1.0f, out);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/canvas/Rect.h"
 #include "platform/canvas/TextAlignment.h"
+#include "render/SpeakerIcon.h"
 
 class FontAtlas;
 class GameObject;
@@ -26,7 +27,8 @@ struct UiVertex {
 // The UI of the frame as triangles, back to front: each element's image, then its text. The
 // pictures an Image can name are drawn as shapes: "circle", "rounded" (also "panel", "button"),
 // "bar" or "pill", "star", "heart", "coin", "bubble" (a speech bubble); no sprite is a plain
-// rectangle and an unknown name a rounded one. A pressed button's image shows darker.
+// rectangle and an unknown name a rounded one. A pressed button's image shows darker. The front
+// end's speaker button goes on top of it all.
 class UiBuilder {
   public:
     enum Mode {
@@ -39,7 +41,9 @@ class UiBuilder {
         kHeart = 6,
         kCoin = 7,
         kOutlinedText = 8,
-        kBubble = 9
+        kBubble = 9,
+        kSpeaker = 10,
+        kSpeakerMuted = 11
     };
 
     explicit UiBuilder(const FontAtlas& font) : font_(font) {}
@@ -51,6 +55,7 @@ class UiBuilder {
                   std::vector<UiVertex>& out) const;
     void AddText(const Rect& rect, const std::string& text, float pixelHeight,
                  TextAlignment alignment, const glm::vec4& color, std::vector<UiVertex>& out) const;
+    void AddSpeaker(const SpeakerIcon& icon, std::vector<UiVertex>& out) const;
 
   private:
     struct Line {

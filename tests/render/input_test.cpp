@@ -7,42 +7,10 @@
 #include "app/window/PointerInput.h"
 #include "platform/input/Input.h"
 #include "render/Letterbox.h"
+#include "render/SdlEvents.h"
 #include "support/TestGame.h"
 
 namespace {
-
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.fingerId = id;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
-}
-
-SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.which = which;
-    } else {
-        event.button.x = x;
-        event.button.y = y;
-        event.button.button = button;
-        event.button.which = which;
-    }
-    return event;
-}
-
-SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = key;
-    event.key.repeat = repeat;
-    return event;
-}
 
 struct Change {
     bool pressed;
@@ -133,6 +101,32 @@ TEST(PointerInput, PositionsGoThroughTheLetterboxOfAnyWindow) {
                    Mouse(SDL_MOUSEBUTTONDOWN, 10, 960), Mouse(SDL_MOUSEBUTTONUP, 1900, 480)},
                   1920, 960),
         {{true, {540, 960}}, {false, {0, 1920}}, {true, {0, 0}}, {false, {1080, 960}}});
+}
+
+TEST(PointerInput, APressHasAPlaceOnlyWhenAFingerOrTheLeftButtonGoesDown) {
+    const struct {
+        const char* what;
+        SDL_Event event;
+        std::optional<glm::vec2> at;
+    } cases[] = {
+        {"finger down", Finger(SDL_FINGERDOWN, 4, 0.25f, 0.75f), glm::vec2(270, 480)},
+        {"left button down", Mouse(SDL_MOUSEBUTTONDOWN, 100, 900), glm::vec2(200, 120)},
+        {"the mouse SDL makes of a touch",
+         Mouse(SDL_MOUSEBUTTONDOWN, 100, 900, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), std::nullopt},
+        {"right button down", Mouse(SDL_MOUSEBUTTONDOWN, 100, 900, SDL_BUTTON_RIGHT), std::nullopt},
+        {"space bar", Key(SDL_KEYDOWN, SDLK_SPACE), std::nullopt},
+        {"finger up", Finger(SDL_FINGERUP, 4, 0.25f, 0.75f), std::nullopt},
+        {"left button up", Mouse(SDL_MOUSEBUTTONUP, 100, 900), std::nullopt},
+    };
+    PointerInput pointer;
+    for (const auto& c : cases) {
+        const std::optional<glm::vec2> at = pointer.PressAt(c.event);
+        ASSERT_EQ(at.has_value(), c.at.has_value()) << c.what;
+        if (at) {
+            EXPECT_NEAR(at->x, c.at->x, 0.5f) << c.what;
+            EXPECT_NEAR(at->y, c.at->y, 0.5f) << c.what;
+        }
+    }
 }
 
 TEST(Letterbox, FitsThePortraitFrameAndCentresIt) {

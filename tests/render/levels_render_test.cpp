@@ -1,17 +1,24 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "app/headless/ScriptedInput.h"
+#include "finales/Bailarines.h"
+#include "finales/Piscina.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
+#include "platform/view/MeshRenderer.h"
 #include "render/FrameCapture.h"
 #include "render/OffscreenGl.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
+#include "render/SurfaceKind.h"
+#include "support/ShippedLevels.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -63,8 +70,7 @@ class ShippedLevelFrames : public ::testing::TestWithParam<int> {
     }
     void Play() {
         ScriptedInput script;
-        const std::string file = "win/level" + std::to_string(GetParam()) + ".input";
-        ASSERT_EQ(script.Load(TestGame::Fixture(file).string()), "");
+        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
         for (const TouchEvent& event : script.events())
             game.engine.input().Queue(event);
     }
@@ -96,7 +102,10 @@ TEST_P(ShippedLevelFrames, AMidRaceFrameDrawsTheCourseBehindTheCouple) {
     EXPECT_GT(TrackShare(race, OffscreenGl::kHeight / 2, true), 0.1);
 }
 
-TEST_P(ShippedLevelFrames, TheResultsBarIsFilledInProportionToTheProgress) {
+class PoolLevelFrames : public ShippedLevelFrames {};
+class MudPitLevelFrames : public ShippedLevelFrames {};
+
+TEST_P(PoolLevelFrames, TheResultsBarIsFilledInProportionToTheProgress) {
     Play();
     game.RunUntil(70.0);
     ASSERT_NE(game.engine.Find("BarraDesbloqueo"), nullptr);
@@ -108,6 +117,41 @@ TEST_P(ShippedLevelFrames, TheResultsBarIsFilledInProportionToTheProgress) {
     EXPECT_FALSE(SameHue(AtFrame(results, 600, 1080), fill, 0.06f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Build, ShippedLevelFrames, ::testing::Values(1, 2, 3, 4, 5));
+TEST_P(ShippedLevelFrames, ThePoolDrawsAsWaterAndTheMudPitAsMud) {
+    const auto drawsAs = [](const GameObject& finale, SurfaceLook look) {
+        std::vector<MeshRenderer*> shapes;
+        finale.GetComponentsInChildren(shapes);
+        for (const MeshRenderer* shape : shapes) {
+            if (SurfaceOf(shape->gameObject(), *shape) == look) return true;
+        }
+        return false;
+    };
+    int finales = 0;
+    for (const auto& object : game.engine.objects()) {
+        if (object->GetComponent<Piscina>() != nullptr) {
+            ++finales;
+            EXPECT_TRUE(drawsAs(*object, SurfaceLook::Water)) << object->name;
+        }
+        if (object->GetComponent<Bailarines>() != nullptr) {
+            ++finales;
+            EXPECT_TRUE(drawsAs(*object, SurfaceLook::Mud)) << object->name;
+        }
+    }
+    EXPECT_EQ(finales, 1);
+}
+
+TEST_P(MudPitLevelFrames, AMudPitFinaleEndsOnTheCompletedScreen) {
+    Play();
+    game.RunUntil(70.0);
+    const FrameCapture results = Draw();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // The green button to the next level spans x 260..820 at y 400 of the frame, its label in
+    // the middle.
+    EXPECT_TRUE(SameHue(AtFrame(results, 300, 400), glm::vec3(0.3f, 0.8f, 0.4f), 0.06f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Build, ShippedLevelFrames, ::testing::ValuesIn(ShippedLevels()));
+INSTANTIATE_TEST_SUITE_P(Build, PoolLevelFrames, ::testing::ValuesIn(ShippedLevelsPlacing("Piscina")));
+INSTANTIATE_TEST_SUITE_P(Build, MudPitLevelFrames, ::testing::ValuesIn(ShippedLevelsPlacing("Barro")));
 
 }  // namespace

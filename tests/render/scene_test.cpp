@@ -96,6 +96,7 @@ TEST(SurfaceOf, TagsAndNamesMakeWaterAndMudOfFlatShapes) {
     } cases[] = {{"Piscina", "", MeshShape::Plane, SurfaceLook::Water},
                  {"PoolWater", "", MeshShape::Plane, SurfaceLook::Water},
                  {"Charco", "Water", MeshShape::Box, SurfaceLook::Water},
+                 {"Agua", "Agua", MeshShape::Box, SurfaceLook::Water},
                  {"Pit", "Mud", MeshShape::Plane, SurfaceLook::Mud},
                  {"Volumen", "Mud", MeshShape::Box, SurfaceLook::Mud},
                  {"Lodo", "", MeshShape::Plane, SurfaceLook::Mud},

@@ -19,6 +19,7 @@
 #include "platform/view/ParticleSystem.h"
 #include "player/JugadorPrueba.h"
 #include "player/MovJugadorPrueba.h"
+#include "rivals/Enemigos.h"
 #include "rivals/EnemigosPrueba.h"
 #include "support/TestGame.h"
 #include "ui/Dinero.h"
@@ -63,6 +64,7 @@ TEST_F(Sound, GameEventsSoundTheirCuesAndOthersNothing) {
         {Piscina::terminoNivel.Name(), SoundCue::Win},
         {Bailarines::terminoNivel.Name(), SoundCue::Win},
         {EnemigosPrueba::llegoAlaMeta.Name(), SoundCue::Loss},
+        {Enemigos::llegoAlaMeta.Name(), SoundCue::Loss},
         {JugadorPrueba::cambiarCamara.Name(), std::nullopt},
         {MovJugadorPrueba::salioDelTobogan.Name(), std::nullopt},
         {"Dinero.dineroRecogid", std::nullopt},
@@ -120,6 +122,28 @@ TEST_F(Sound, MutedCuesAreSilentAndTheChoiceOutlivesTheService) {
     next.OnEvent(JugadorPrueba::golpeObstaculo.Name());
     EXPECT_EQ(next.played(), Cues{SoundCue::Knockdown});
     EXPECT_EQ(Prefs::GetInt("sonido", -1), 1);
+}
+
+TEST_F(Sound, MutedNothingComesOutOfTheOutputAndUnmutedTheMusicIsBack) {
+    const auto loud = [](SoundOutput& output) {
+        std::vector<float> out(Synth::kSampleRate / 2);
+        output.Mix(out.data(), static_cast<int>(out.size()));
+        return std::any_of(out.begin(), out.end(), [](float s) { return s != 0.0f; });
+    };
+    SoundOutput output;
+    SoundCues cues(&output);
+    EXPECT_TRUE(loud(output)) << "the music plays from the start";
+    cues.SetMuted(true);
+    cues.OnEvent(JugadorPrueba::golpeObstaculo.Name());
+    cues.Play(SoundCue::Win);
+    EXPECT_FALSE(loud(output));
+    {
+        SoundOutput later;
+        SoundCues again(&later);
+        EXPECT_FALSE(loud(later)) << "a game started muted stays silent";
+    }
+    cues.ToggleMuted();
+    EXPECT_TRUE(loud(output));
 }
 
 TEST_F(Sound, TheMuteChoiceIsKeptInTheStoredSettings) {

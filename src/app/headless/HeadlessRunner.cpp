@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -17,11 +18,27 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kResultsSeconds = 6.0;
 constexpr double kLostSeconds = 3.0;
+constexpr int kFailed = 2;
 
 std::string Stamp() {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", Time::time);
     return text;
+}
+
+// The process's resident memory as the kernel counts it; -1 where there is no /proc.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kilobytes = -1;
+            status >> kilobytes;
+            return kilobytes;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
 }
 
 }  // namespace
@@ -31,39 +48,31 @@ int HeadlessRunner::Run(const RunOptions& options) {
         Debug::SetSink([this](std::string_view line) { out_ << Stamp() << ' ' << line << '\n'; });
     // A level ends with its results (the results screen has had its say six seconds after the
     // level is complete) or with a lost race (the failure panel is up).
-    double endAt = -1.0;
-    EventBase::SetTraceSink([this, &endAt](std::string_view event, std::string_view payload) {
+    EventBase::SetTraceSink([this](std::string_view event, std::string_view payload) {
         out_ << Stamp() << " event " << event;
         if (!payload.empty()) out_ << ' ' << payload;
         out_ << '\n';
-        if (endAt >= 0.0) return;
+        if (endAt_ >= 0.0) return;
         if (event == "Piscina.terminoNivel" || event == "Bailarines.terminoNivel") {
-            endAt = Time::time + kResultsSeconds;
+            endAt_ = Time::time + kResultsSeconds;
         } else if (event == "EnemigosPrueba.llegoAlaMeta" || event == "Enemigos.llegoAlaMeta") {
-            endAt = Time::time + kLostSeconds;
+            endAt_ = Time::time + kLostSeconds;
         }
     });
 
     OpenDataFolder(options);
 
     int code = 0;
-    {
-        Engine engine(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
-        const std::string error = StartGame(options, engine);
-        if (!error.empty()) {
-            Debug::Log(error);
-            code = 1;
-        } else {
-            const auto frames = static_cast<long long>(options.seconds * 60.0 + 0.5);
-            for (long long frame = 0; frame < frames; ++frame) {
-                if (endAt >= 0.0 && Time::time + 1e-9 >= endAt) break;
-                engine.Tick(kFrame);
-                if (!engine.sceneError().empty()) {
-                    code = 1;
-                    break;
-                }
+    const int rounds = options.rounds.value_or(1);
+    for (int round = 1; round <= rounds && code == 0; ++round) {
+        SceneCounts counts;
+        for (const LevelPlay& play : options.plays) {
+            if (!PlayLevel(options, play, counts)) {
+                code = kFailed;
+                break;
             }
         }
+        if (code == 0 && options.rounds) PrintRound(round, counts);
     }
     Analytics::Flush();
     Prefs::Close();
@@ -71,4 +80,39 @@ int HeadlessRunner::Run(const RunOptions& options) {
     Debug::SetSink(std::move(previousSink));
     out_.flush();
     return code;
+}
+
+bool HeadlessRunner::PlayLevel(const RunOptions& options, const LevelPlay& play,
+                               SceneCounts& counts) {
+    endAt_ = -1.0;
+    Engine engine(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
+    // The engine logs why a scene did not load; what it does not load itself is logged here.
+    if (const std::string error = StartGame(play, engine); !error.empty()) {
+        if (engine.sceneError().empty()) Debug::Log(error);
+        return false;
+    }
+    const auto frames = static_cast<long long>(options.seconds * 60.0 + 0.5);
+    for (long long frame = 0; frame < frames; ++frame) {
+        if (endAt_ >= 0.0 && Time::time + 1e-9 >= endAt_) break;
+        engine.Tick(kFrame);
+        if (!engine.sceneError().empty()) return false;
+    }
+    counts = Count(engine);
+    return true;
+}
+
+HeadlessRunner::SceneCounts HeadlessRunner::Count(Engine& engine) {
+    SceneCounts counts;
+    counts.objects = engine.objects().size();
+    for (const auto& object : engine.objects())
+        counts.components += object->components().size();
+    counts.tweens = engine.tweens().ActiveCount();
+    counts.timers = engine.Timers().Pending();
+    return counts;
+}
+
+void HeadlessRunner::PrintRound(int round, const SceneCounts& counts) {
+    out_ << "round " << round << " rss_kb " << ResidentKilobytes() << " objects " << counts.objects
+         << " components " << counts.components << " tweens " << counts.tweens << " timers "
+         << counts.timers << '\n';
 }

@@ -3,15 +3,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+// One level to play and the scripted finger that plays it (no file: nobody touches).
+struct LevelPlay {
+    int level = 0;
+    std::string inputFile;
+};
 
 // What the command line asked for.
 struct RunOptions {
     bool headless = false;
-    std::optional<int> level;
+    // Played one after another, each in a fresh game; the boot scene when no level was named.
+    std::vector<LevelPlay> plays{LevelPlay{}};
+    // Times the whole list is played; when given, each round ends with a line of figures.
+    std::optional<int> rounds;
     std::uint64_t seed = 1;
     std::string dataDir;
     double seconds = 120.0;
-    std::string inputFile;
     std::string screenshotFile;
     double screenshotAt = 0.0;
 };

@@ -25,6 +25,7 @@ constexpr std::pair<std::string_view, SoundCue> kEventCues[] = {
     {"Piscina.terminoNivel", SoundCue::Win},
     {"Bailarines.terminoNivel", SoundCue::Win},
     {"EnemigosPrueba.llegoAlaMeta", SoundCue::Loss},
+    {"Enemigos.llegoAlaMeta", SoundCue::Loss},
 };
 
 bool IsEnding(SoundCue cue) {

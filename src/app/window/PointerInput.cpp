@@ -23,6 +23,14 @@ glm::vec2 PointerInput::ToFrame(glm::vec2 windowPoint) const {
         .WindowToFrame(windowPoint);
 }
 
+glm::vec2 PointerInput::FingerPoint(const SDL_TouchFingerEvent& finger) const {
+    return {finger.x * static_cast<float>(width_), finger.y * static_cast<float>(height_)};
+}
+
+bool PointerInput::IsLeftMouse(const SDL_MouseButtonEvent& button) {
+    return button.which != SDL_TOUCH_MOUSEID && button.button == SDL_BUTTON_LEFT;
+}
+
 std::optional<TouchEvent> PointerInput::Change(Source source, bool down, double now) {
     const bool before = held();
     holding_[source] = down;
@@ -44,8 +52,7 @@ std::optional<TouchEvent> PointerInput::Translate(const SDL_Event& event, double
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             const SDL_TouchFingerEvent& finger = event.tfinger;
-            const glm::vec2 at{finger.x * static_cast<float>(width_),
-                               finger.y * static_cast<float>(height_)};
+            const glm::vec2 at = FingerPoint(finger);
             if (event.type == SDL_FINGERDOWN) {
                 if (finger_) return std::nullopt;
                 finger_ = finger.fingerId;
@@ -61,9 +68,7 @@ std::optional<TouchEvent> PointerInput::Translate(const SDL_Event& event, double
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const SDL_MouseButtonEvent& button = event.button;
-            if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) {
-                return std::nullopt;
-            }
+            if (!IsLeftMouse(button)) return std::nullopt;
             last_ = ToFrame({static_cast<float>(button.x), static_cast<float>(button.y)});
             return Change(kMouse, event.type == SDL_MOUSEBUTTONDOWN, now);
         }
@@ -87,4 +92,12 @@ std::optional<TouchEvent> PointerInput::ReleaseAll(double now) {
     finger_.reset();
     if (!before) return std::nullopt;
     return TouchEvent{now, false, last_};
+}
+
+std::optional<glm::vec2> PointerInput::PressAt(const SDL_Event& event) const {
+    if (event.type == SDL_FINGERDOWN) return ToFrame(FingerPoint(event.tfinger));
+    if (event.type == SDL_MOUSEBUTTONDOWN && IsLeftMouse(event.button)) {
+        return ToFrame({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+    }
+    return std::nullopt;
 }

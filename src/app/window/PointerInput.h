@@ -23,6 +23,10 @@ class PointerInput {
     std::optional<TouchEvent> Translate(const SDL_Event& event, double now);
     // Lets go of everything (the window lost focus while held); a release if it was held.
     std::optional<TouchEvent> ReleaseAll(double now);
+    // Where in the frame a finger or the left mouse button goes down, if the event is that
+    // (never the space bar, which has no place of its own): for the front end's own buttons,
+    // which look at a press before the game does.
+    std::optional<glm::vec2> PressAt(const SDL_Event& event) const;
 
     bool held() const;
 
@@ -32,6 +36,8 @@ class PointerInput {
     std::optional<TouchEvent> Change(Source source, bool down, double now);
     std::optional<TouchEvent> Move(Source source, glm::vec2 windowPoint, double now);
     glm::vec2 ToFrame(glm::vec2 windowPoint) const;
+    glm::vec2 FingerPoint(const SDL_TouchFingerEvent& finger) const;
+    static bool IsLeftMouse(const SDL_MouseButtonEvent& button);
 
     std::array<bool, kSourceCount> holding_{};
     std::optional<std::int64_t> finger_;

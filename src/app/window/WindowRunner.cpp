@@ -10,6 +10,7 @@
 #include "app/sound/SoundCues.h"
 #include "app/sound/SoundOutput.h"
 #include "app/window/GlWindow.h"
+#include "app/window/MuteButton.h"
 #include "app/window/PlayClock.h"
 #include "app/window/PointerInput.h"
 #include "platform/scene/Engine.h"
@@ -24,21 +25,19 @@ namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
 
-// The game's events reach the sound only while the window plays, and never after.
-class SoundHook {
+// The game's events reach the front end only while the window is up, and never after.
+class EventHook {
   public:
-    explicit SoundHook(SoundCues& cues) {
-        EventBase::SetTraceSink(
-            [&cues](std::string_view event, std::string_view) { cues.OnEvent(event); });
+    EventHook(SoundCues& cues, MuteButton& mute) {
+        EventBase::SetTraceSink([&cues, &mute](std::string_view event, std::string_view) {
+            cues.OnEvent(event);
+            mute.OnEvent(event);
+        });
     }
-    ~SoundHook() { EventBase::SetTraceSink(nullptr); }
-    SoundHook(const SoundHook&) = delete;
-    SoundHook& operator=(const SoundHook&) = delete;
+    ~EventHook() { EventBase::SetTraceSink(nullptr); }
+    EventHook(const EventHook&) = delete;
+    EventHook& operator=(const EventHook&) = delete;
 };
-
-bool IsMuteKey(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_m;
-}
 
 }  // namespace
 
@@ -83,7 +82,9 @@ int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
     // Without a device the game simply plays silent.
     if (std::string error = sound.Open(); !error.empty()) err_ << "carrera: " << error << '\n';
     SoundCues cues(&sound);
-    SoundHook hook(cues);
+    MuteButton mute(cues);
+    EventHook hook(cues, mute);
+    mute.Observe(engine);
     glm::ivec2 size = window.windowSize();
     pointer.SetWindowSize(size.x, size.y);
     Uint64 last = SDL_GetPerformanceCounter();
@@ -92,7 +93,7 @@ int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return 0;
-            if (IsMuteKey(event)) cues.ToggleMuted();
+            if (mute.Handle(event, pointer)) continue;
             if (event.type == SDL_WINDOWEVENT &&
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 size = window.windowSize();
@@ -116,8 +117,9 @@ int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
         const double dt = clock.Advance(engine, real);
         if (!engine.sceneError().empty()) return Fail(engine.sceneError());
         if (dt > 0.0) cues.Observe(engine);
+        mute.Observe(engine);
         const glm::ivec2 pixels = window.drawableSize();
-        renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(dt));
+        renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(dt), mute.icon());
         window.Swap();
         if (clock.paused()) SDL_WaitEventTimeout(nullptr, 100);
     }
@@ -127,14 +129,20 @@ int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& rendere
                              const RunOptions& options) {
     const auto lastFrame = static_cast<std::int64_t>(std::llround(options.screenshotAt * 60.0));
     const glm::ivec2 pixels = window.drawableSize();
+    // Nothing sounds offscreen, but the mute button shows as a player would see it.
+    SoundCues cues;
+    MuteButton mute(cues);
+    EventHook hook(cues, mute);
+    mute.Observe(engine);
     while (engine.frame() <= lastFrame) {
         engine.Tick(kFixedFrame);
         if (!engine.sceneError().empty()) return Fail(engine.sceneError());
+        mute.Observe(engine);
         if (engine.frame() <= lastFrame) {
             renderer.Animate(engine, static_cast<float>(kFixedFrame));
         }
     }
-    renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(kFixedFrame));
+    renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(kFixedFrame), mute.icon());
     const FrameCapture capture = FrameCapture::Read(pixels.x, pixels.y);
     if (std::string error = capture.WritePng(options.screenshotFile); !error.empty()) {
         return Fail(error);

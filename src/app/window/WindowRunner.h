@@ -9,8 +9,9 @@ class GlWindow;
 class Renderer;
 
 // `carrera` with a window: the game from the boot scene (or --level) in real time, drawn every
-// frame, with the mouse, a finger or the space bar as the finger. With --screenshot it instead
-// plays fixed 1/60 s frames offscreen up to --at and writes that frame as a PNG.
+// frame, with the mouse, a finger or the space bar as the finger, and the M key or the speaker
+// button of a start screen to mute it. With --screenshot it instead plays fixed 1/60 s frames
+// offscreen up to --at and writes that frame as a PNG.
 class WindowRunner {
   public:
     explicit WindowRunner(std::ostream& err) : err_(err) {}
