@@ -153,12 +153,17 @@ TEST_F(Cyclic, ADelayedPendulumSwingsLikeAStepByStepOneShiftedByItsDelay) {
 }
 
 TEST(ObstacleLevels, APeriodThatIsNotPositiveIsRefused) {
-    TestGame game;
-    const std::string error = game.LoadFixture("obstacles/zero_period.json");
-    EXPECT_NE(error.find("object 'Rotor', component RotarObstaculo, field 'velocidad': must be "
-                         "positive, got 0"),
-              std::string::npos)
-        << error;
+    const std::pair<const char*, const char*> cases[] = {
+        {"obstacles/zero_period.json",
+         "object 'Rotor', component RotarObstaculo, field 'velocidad': must be positive, got 0"},
+        {"obstacles/cannon_no_delay.json",
+         "object 'Canon', component LanzarBala, field 'delay': must be positive, got -1"},
+    };
+    for (const auto& [fixture, message] : cases) {
+        TestGame game{TestGame::Fixture("obstacles/root")};
+        const std::string error = game.LoadFixture(fixture);
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
 }
 
 }  // namespace
