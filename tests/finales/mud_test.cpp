@@ -189,7 +189,9 @@ TEST(Dancer, AFixedPoseStaysAndAnyOtherIsDrawnBelowTheLast) {
             }
             drawn.insert(pose);
         }
-        if (!c.kept) EXPECT_GT(drawn.size(), 3u) << c.authored;
+        if (!c.kept) {
+            EXPECT_GT(drawn.size(), 3u) << c.authored;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstring>
 
 class Component;
@@ -17,9 +19,28 @@ class BoundCall {
         static_assert(sizeof(method) <= sizeof(storage_), "member pointer too large");
         std::memcpy(storage_, &method, sizeof(method));
         owner_ = OwnerOf(object);
+#if defined(__GNUC__) && !defined(__clang__)
+        // GCC resolves the operation for this object once, here (its bound member function
+        // extension), so a call is one plain indirect call instead of a member pointer call
+        // through a thunk. Components derive from Component alone, so no this adjustment.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+        direct_ = reinterpret_cast<Direct>(object->*method);
+#pragma GCC diagnostic pop
+        // The member pointer's second word is that adjustment (Itanium C++ ABI).
+        std::ptrdiff_t adjustment = 0;
+        std::memcpy(&adjustment, storage_ + sizeof(void*), sizeof(adjustment));
+        assert(adjustment == 0 && "a listener class with more than one base");
+#endif
     }
 
-    void operator()(Args... args) const { invoke_(*this, args...); }
+    void operator()(Args... args) const {
+#if defined(__GNUC__) && !defined(__clang__)
+        direct_(object_, args...);
+#else
+        invoke_(*this, args...);
+#endif
+    }
 
     bool operator==(const BoundCall& other) const {
         return object_ == other.object_ && invoke_ == other.invoke_ &&
@@ -41,7 +62,10 @@ class BoundCall {
         (static_cast<T*>(call.object_)->*method)(args...);
     }
 
+    using Direct = void (*)(void*, Args...);
+
     void* object_ = nullptr;
+    Direct direct_ = nullptr;
     const Component* owner_ = nullptr;
     void (*invoke_)(const BoundCall&, Args...) = nullptr;
     alignas(void*) unsigned char storage_[2 * sizeof(void*)] = {};

@@ -74,7 +74,7 @@ std::vector<std::string> Expected(const PairCase& c) {
 
 TEST_P(PairRules, DeliversTheEnterTheRulesAsk) {
     const PairCase& c = GetParam();
-    GameObject* a = Side("A", c.a, glm::vec3(0.0f), 12);
+    Side("A", c.a, glm::vec3(0.0f), 12);
     GameObject* b = Side("B", c.b, glm::vec3(0.6f, 0.0f, 0.0f), 6);
     if (c.setup == PairCase::DisableB) b->GetComponent<BoxCollider>()->SetEnabled(false);
     if (c.setup == PairCase::DeactivateB) b->SetActive(false);
