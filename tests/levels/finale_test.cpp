@@ -30,14 +30,18 @@ class Finale : public ::testing::Test {
             event.time += start;
             game.engine.input().Queue(event);
         }
-        const int before = events.Count("Piscina.terminoNivel");
-        while (events.Count("Piscina.terminoNivel") == before && Time::time < start + 90.0) {
+        const int before = Finales();
+        while (Finales() == before && Time::time < start + 90.0) {
             game.Frames(1);
         }
-        ASSERT_EQ(events.Count("Piscina.terminoNivel"), before + 1);
+        ASSERT_EQ(Finales(), before + 1);
         // The finger comes off the screen while the results show.
         game.engine.input().Queue({Time::time, false, {540, 960}});
         game.RunUntil(Time::time + 6.0);
+    }
+    // Levels finished so far: at the pool or in the mud pit.
+    int Finales() const {
+        return events.Count("Piscina.terminoNivel") + events.Count("Bailarines.terminoNivel");
     }
     GameObject* Active(const std::string& name) {
         GameObject* object = game.engine.Find(name);
@@ -78,6 +82,24 @@ TEST_F(Finale, FiveLevelsFillTheBarAndTheClaimUnlocksACarryTypeAndGoesOn) {
     TapOn("claim");
     EXPECT_EQ(Prefs::GetInt("cargasDesbloqueada", 0), 1);
     EXPECT_EQ(game.engine.ActiveScene(), 0);  // past the last scene of the build: the boot scene
+}
+
+TEST_F(Finale, TheWholeGameFromTheBootSceneThroughTheLastLevel) {
+    // The boot scene hands over to level 1; each level is won and its end screen's button
+    // leads on, through both flows, to the last level.
+    ASSERT_EQ(game.engine.LoadSceneNow(0), "");
+    game.RunUntil(2.0);
+    ASSERT_EQ(game.engine.ActiveScene(), 1);
+    std::vector<int> played;
+    for (int level = 1; level < game.engine.SceneCount(); ++level) {
+        ASSERT_EQ(game.engine.ActiveScene(), level);
+        played.push_back(level);
+        Win(level);
+        if (level + 1 == game.engine.SceneCount()) break;
+        TapOn(Active("next") != nullptr ? "next" : "Siguiente");
+    }
+    EXPECT_EQ(played, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Finales(), 8);
 }
 
 TEST_F(Finale, AfterTwoClaimsTheBarNoLongerShows) {
