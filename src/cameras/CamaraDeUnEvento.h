@@ -10,7 +10,11 @@
 template <GameEvent<>& Evento, int Prioridad>
 class CamaraDeUnEvento : public Component {
   public:
-    void Awake() override { _camaraJugador = gameObject().GetComponent<VirtualCamera>(); }
+    void Awake() override {
+        // Named first: clang takes a member call inside a template for a dependent one.
+        GameObject& objeto = gameObject();
+        _camaraJugador = objeto.GetComponent<VirtualCamera>();
+    }
     void OnEnable() override { Evento.Subscribe(this, &CamaraDeUnEvento::CambiarPrioridadIntro); }
     void OnDisable() override {
         Evento.Unsubscribe(this, &CamaraDeUnEvento::CambiarPrioridadIntro);

@@ -35,7 +35,6 @@ const PuntoDeReaparicion* ReaparicionDe(int capa) {
     return nullptr;
 }
 
-
 }  // namespace
 
 void Jugador::Awake() {

@@ -63,7 +63,9 @@ class PoseFlow : public ::testing::Test {
             game.Frames(1);
     }
     GameObject* Find(const std::string& name) { return game.engine.Find(name); }
-    PathFollower& FollowerOf(const std::string& name) { return *Find(name)->GetComponent<PathFollower>(); }
+    PathFollower& FollowerOf(const std::string& name) {
+        return *Find(name)->GetComponent<PathFollower>();
+    }
     std::string LiveCamera() {
         VirtualCamera* live = game.engine.cameras().live();
         return live != nullptr ? live->gameObject().name : "";
@@ -75,7 +77,8 @@ class PoseFlow : public ::testing::Test {
     std::vector<GameObject*> Named(const std::string& name) const {
         std::vector<GameObject*> found;
         for (const auto& object : game.engine.objects()) {
-            if (object->name == name && !object->IsMarkedForDestroy()) found.push_back(object.get());
+            if (object->name == name && !object->IsMarkedForDestroy())
+                found.push_back(object.get());
         }
         return found;
     }
@@ -92,7 +95,8 @@ TEST_F(PoseFlow, FromTheTapOverTheFinishIntoTheMudPit) {
     RunTo(1.0);
     // The tap at 0.3 s: the rivals and hammers set off 0.3 s after it, the runner 0.5 s after it.
     const std::int64_t tap = 18;
-    EXPECT_EQ(events.Frames("TapToStartPrueba.iniciarCarrera"), (std::vector<std::int64_t>{tap + 18}));
+    EXPECT_EQ(events.Frames("TapToStartPrueba.iniciarCarrera"),
+              (std::vector<std::int64_t>{tap + 18}));
     EXPECT_EQ(events.Frames("Intro.inicioCarrera"), (std::vector<std::int64_t>{tap + 30}));
     EXPECT_EQ(LiveCamera(), "CamaraJugador");
     EXPECT_FALSE(Shown("TocaParaEmpezar"));
@@ -201,7 +205,8 @@ TEST_F(PoseFlow, NineMudPitFinalesShowTheFullPoseAtTheFifthAndTheNinthOnly) {
         game.engine.input().Queue({Time::time, false, {540, 900}});
         game.Frames(1);
     }
-    EXPECT_EQ(full, (std::vector<bool>{false, false, false, false, true, false, false, false, true}));
+    EXPECT_EQ(full,
+              (std::vector<bool>{false, false, false, false, true, false, false, false, true}));
     EXPECT_EQ(events.Count("Bailarines.DesbloqueoPose"), 2);
 }
 
@@ -276,7 +281,8 @@ TEST_F(PoseFlow, TheCrowdAndTheCannonBallsComeAndGoWithoutPilingUp) {
         const std::size_t walkers = Named("Mujer").size() + Named("Hombre").size();
         if (!sawAWalker && walkers > 0) {
             sawAWalker = true;
-            firstWalker = !Named("Mujer").empty() ? Named("Mujer").front() : Named("Hombre").front();
+            firstWalker =
+                !Named("Mujer").empty() ? Named("Mujer").front() : Named("Hombre").front();
         }
         mostWalkers = std::max(mostWalkers, walkers);
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/headless/ScriptedInput.h"
+#include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/Prefs.h"
 #include "platform/track/PathFollower.h"
 #include "player/MovJugadorPrueba.h"
-#include "core/GameManager.h"
 #include "support/EventLog.h"
 #include "support/ShippedLevels.h"
 #include "support/TestGame.h"

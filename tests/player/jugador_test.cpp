@@ -138,13 +138,24 @@ TEST(Jugador, EachObstacleLayerKnocksDownAndRestartsAtItsOwnPercent) {
         bool colliderStaysOn;
     };
     const std::vector<Case> cases = {
-        {6, 0.877, false},        {7, 0.113, false},         {8, 0.935, false},
-        {9, 0.4, false},          {15, 0.85, false},         {16, 0.4, false},
-        {17, 0.85, false},        {18, 0.15, false},         {19, 0.85, false},
-        {21, 0.943, false},       {22, 0.64, false},         {0, std::nullopt, true},
+        {6, 0.877, false},
+        {7, 0.113, false},
+        {8, 0.935, false},
+        {9, 0.4, false},
+        {15, 0.85, false},
+        {16, 0.4, false},
+        {17, 0.85, false},
+        {18, 0.15, false},
+        {19, 0.85, false},
+        {21, 0.943, false},
+        {22, 0.64, false},
+        {0, std::nullopt, true},
         // A camera, crowd or water volume leaves the runner as it is: the level stays winnable.
-        {13, std::nullopt, true}, {10, std::nullopt, true},  {14, std::nullopt, true},
-        {4, std::nullopt, true},  {25, std::nullopt, true},
+        {13, std::nullopt, true},
+        {10, std::nullopt, true},
+        {14, std::nullopt, true},
+        {4, std::nullopt, true},
+        {25, std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("layer " + std::to_string(c.layer));

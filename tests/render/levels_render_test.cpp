@@ -151,7 +151,9 @@ TEST_P(MudPitLevelFrames, AMudPitFinaleEndsOnTheCompletedScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Build, ShippedLevelFrames, ::testing::ValuesIn(ShippedLevels()));
-INSTANTIATE_TEST_SUITE_P(Build, PoolLevelFrames, ::testing::ValuesIn(ShippedLevelsPlacing("Piscina")));
-INSTANTIATE_TEST_SUITE_P(Build, MudPitLevelFrames, ::testing::ValuesIn(ShippedLevelsPlacing("Barro")));
+INSTANTIATE_TEST_SUITE_P(Build, PoolLevelFrames,
+                         ::testing::ValuesIn(ShippedLevelsPlacing("Piscina")));
+INSTANTIATE_TEST_SUITE_P(Build, MudPitLevelFrames,
+                         ::testing::ValuesIn(ShippedLevelsPlacing("Barro")));
 
 }  // namespace

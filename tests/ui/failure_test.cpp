@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rivals, FailurePanel,
     ::testing::Values(
         Reports{"TwoFinish", {{false, true}, {false, true}}, {true, true}},
-        Reports{"FirstSaysHide", {{false, false}, {false, true}, {false, true}}, {false, false, false}},
+        Reports{
+            "FirstSaysHide", {{false, false}, {false, true}, {false, true}}, {false, false, false}},
         Reports{"PoseFlowRivalFinishes", {{true, true}, {true, true}}, {true, true}},
         Reports{"FirstOfEitherFlowCounts", {{true, false}, {false, true}}, {false, false}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -49,11 +49,17 @@ class BoundCall {
 
     // The component that owns the call, when the object is one; used by the debug check that no
     // freed component is left listening.
-    const Component* owner() const { return owner_; }
+    const Component* owner() const {
+        return owner_;
+    }
 
   private:
-    static const Component* OwnerOf(const Component* component) { return component; }
-    static const Component* OwnerOf(const void*) { return nullptr; }
+    static const Component* OwnerOf(const Component* component) {
+        return component;
+    }
+    static const Component* OwnerOf(const void*) {
+        return nullptr;
+    }
 
     template <typename T>
     static void Invoke(const BoundCall& call, Args... args) {

@@ -5,14 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/JsonReader.h"
+
 std::string BuildList::Load(const std::filesystem::path& levelsFolder) {
     const std::string where = "levels/build.json";
     std::ifstream in(levelsFolder / "build.json", std::ios::binary);
     if (!in) return where + ": missing";
     std::stringstream text;
     text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) return where + ": not valid JSON";
+    nlohmann::json json;
+    if (std::string problem = JsonReader::Parse(text.str(), json); !problem.empty()) {
+        return where + ": " + problem;
+    }
     if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
         return where + ": needs an array \"scenes\"";
     }

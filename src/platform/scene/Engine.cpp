@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/scene/EventRegistry.h"
+#include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Debug.h"
@@ -220,16 +221,43 @@ std::string Engine::LoadBuild() {
 
 std::string Engine::LoadSceneNow(int index) {
     if (index < 0 || index >= build_.Count()) {
-        sceneError_ = "no scene " + std::to_string(index) + " in the build (it has " +
-                      std::to_string(build_.Count()) + ")";
-        Debug::Log("scene " + std::to_string(index) + " not loaded: " + sceneError_);
-        return sceneError_;
+        return RefuseScene(index, "no scene " + std::to_string(index) + " in the build (it has " +
+                                      std::to_string(build_.Count()) + ")");
     }
     return LoadSceneFile(options_.root / build_.File(index), index);
 }
 
 std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) {
     const std::string file = index >= 0 ? build_.File(index) : path.filename().string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        // A level that cannot be read still ends the old one, like any refused level.
+        ClearScene(index);
+        return RefuseScene(index, file + ": cannot be opened");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return LoadSceneText(text.str(), file, index);
+}
+
+std::string Engine::LoadSceneText(const std::string& text, const std::string& file, int index) {
+    ClearScene(index);
+    nlohmann::json scene;
+    if (std::string error = JsonReader::Parse(text, scene); !error.empty()) {
+        return RefuseScene(index, file + ": " + error);
+    }
+    std::vector<std::unique_ptr<GameObject>> made;
+    SceneBuilder builder(*this, templates_);
+    if (std::string error = builder.BuildScene(scene, file, made); !error.empty()) {
+        return RefuseScene(index, error);
+    }
+    sceneError_.clear();
+    Adopt(made);
+    Debug::Log("scene " + std::to_string(index) + " loaded");
+    return {};
+}
+
+void Engine::ClearScene(int index) {
     // The old scene goes whole: disabled, freed, and everything it had waiting with it.
     UnloadScene();
     // Each scene draws from its own sequence: what happened in earlier levels of a run does not
@@ -247,36 +275,12 @@ std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) 
     cameras_.Clear();
     canvas_.Clear();
     activeScene_ = index;
+}
 
-    std::string error;
-    nlohmann::json scene;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot be opened";
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        try {
-            scene = nlohmann::json::parse(text.str());
-        } catch (const nlohmann::json::parse_error& e) {
-            // The parser reports the byte where it stopped; that is where the author looks.
-            error = file + ": not valid JSON (" + e.what() + ")";
-        }
-    }
-    std::vector<std::unique_ptr<GameObject>> made;
-    if (error.empty()) {
-        SceneBuilder builder(*this, templates_);
-        error = builder.BuildScene(scene, file, made);
-    }
-    if (!error.empty()) {
-        sceneError_ = error;
-        Debug::Log("scene " + std::to_string(index) + " not loaded: " + error);
-        return error;
-    }
-    sceneError_.clear();
-    Adopt(made);
-    Debug::Log("scene " + std::to_string(index) + " loaded");
-    return {};
+std::string Engine::RefuseScene(int index, const std::string& error) {
+    sceneError_ = error;
+    Debug::Log("scene " + std::to_string(index) + " not loaded: " + error);
+    return error;
 }
 
 void Engine::Adopt(std::vector<std::unique_ptr<GameObject>>& made) {

@@ -53,6 +53,8 @@ class Engine {
     std::string LoadSceneNow(int index);
     // Builds a scene file at once as the active scene (tests, tools).
     std::string LoadSceneFile(const std::filesystem::path& file, int index = -1);
+    // Builds scene text at once as the active scene; `file` names it in errors (tools, fuzzing).
+    std::string LoadSceneText(const std::string& text, const std::string& file, int index = -1);
     // Takes effect at the end of the frame; the last request of a frame wins.
     void RequestScene(int index) { requestedScene_ = index; }
     int ActiveScene() const { return activeScene_; }
@@ -89,6 +91,9 @@ class Engine {
     void EndFrame();
     void FreeMarked();
     void UnloadScene();
+    // Ends the old scene and resets what a scene owns before scene `index` is built.
+    void ClearScene(int index);
+    std::string RefuseScene(int index, const std::string& error);
     // Hands freshly assembled objects to the scene and runs their Awake and OnEnable.
     void Adopt(std::vector<std::unique_ptr<GameObject>>& made);
     static void Disable(GameObject& object);

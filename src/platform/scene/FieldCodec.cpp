@@ -1,19 +1,27 @@
 #include "platform/scene/FieldCodec.h"
 
+#include "platform/scene/JsonNumber.h"
+
 namespace {
 
 std::string ReadArg(const nlohmann::json& j, ArgKind kind, WiredArg& out) {
     switch (kind) {
         case ArgKind::None:
             return "the operation takes no argument";
-        case ArgKind::Int:
+        case ArgKind::Int: {
             if (!j.is_number_integer()) return "expected an integer argument, got " + j.dump();
-            out = j.get<int>();
-            return {};
-        case ArgKind::Float:
+            int value = 0;
+            std::string error = JsonNumber::ReadInt(j, value);
+            if (error.empty()) out = value;
+            return error;
+        }
+        case ArgKind::Float: {
             if (!j.is_number()) return "expected a number argument, got " + j.dump();
-            out = j.get<float>();
-            return {};
+            float value = 0.0f;
+            std::string error = JsonNumber::ReadReal(j, value);
+            if (error.empty()) out = value;
+            return error;
+        }
         case ArgKind::Bool:
             if (!j.is_boolean()) return "expected a true/false argument, got " + j.dump();
             out = j.get<bool>();

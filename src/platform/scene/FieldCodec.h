@@ -9,6 +9,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/JsonNumber.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/WiredCall.h"
@@ -39,20 +40,14 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static std::string Read(const nlohmann::json& j, LoadContext&, int& out) {
-        if (!j.is_number_integer()) return "expected an integer, got " + field_text::Got(j);
-        const auto value = j.get<long long>();
-        if (value < INT32_MIN || value > INT32_MAX) return "integer out of range: " + j.dump();
-        out = static_cast<int>(value);
-        return {};
+        return JsonNumber::ReadInt(j, out);
     }
 };
 
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static std::string Read(const nlohmann::json& j, LoadContext&, V& out) {
-        if (!j.is_number()) return "expected a number, got " + field_text::Got(j);
-        out = j.get<V>();
-        return {};
+        return JsonNumber::ReadReal(j, out);
     }
 };
 
@@ -74,7 +69,8 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         }
         for (int i = 0; i < N; ++i) {
             if (!j[i].is_number()) return "expected numbers, got " + field_text::Got(j);
-            out[i] = j[i].get<float>();
+            std::string error = JsonNumber::ReadReal(j[i], out[i]);
+            if (!error.empty()) return error;
         }
         return {};
     }

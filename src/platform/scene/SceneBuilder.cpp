@@ -5,6 +5,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/JsonNumber.h"
 #include "platform/scene/TemplateLibrary.h"
 
 namespace {
@@ -25,14 +26,19 @@ bool Contains(const std::vector<std::string>& keys, const std::string& key) {
 
 std::string ReadVec3(const nlohmann::json& j, glm::vec3& out) {
     if (j.is_number()) {  // a uniform scale
-        out = glm::vec3(j.get<float>());
-        return {};
+        float value = 0.0f;
+        std::string error = JsonNumber::ReadReal(j, value);
+        if (error.empty()) out = glm::vec3(value);
+        return error;
     }
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
         !j[2].is_number()) {
         return "expected an array of 3 numbers, got " + j.dump();
     }
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    for (int i = 0; i < 3; ++i) {
+        std::string error = JsonNumber::ReadReal(j[i], out[i]);
+        if (!error.empty()) return error;
+    }
     return {};
 }
 
@@ -221,10 +227,11 @@ std::string SceneBuilder::ApplyObjectKeys(const nlohmann::json& desc, const IdSc
     }
     if (desc.contains("layer")) {
         const auto& layer = desc["layer"];
-        if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31) {
+        int value = -1;
+        if (!JsonNumber::ReadInt(layer, value).empty() || value < 0 || value > 31) {
             return Where(scope, label) + ": 'layer' must be an integer 0..31, got " + layer.dump();
         }
-        object.layer = layer.get<int>();
+        object.layer = value;
     }
     if (desc.contains("tag")) {
         if (!desc["tag"].is_string()) return Where(scope, label) + ": 'tag' must be a text";
@@ -319,8 +326,9 @@ std::string SceneBuilder::SetFields() {
         given[{field.component, field.name}] = true;
     }
     for (const auto& object : *out_) {
-        for (const auto& component : object->components()) {
-            const ComponentType* type = ComponentRegistry::Find(typeid(*component));
+        for (const auto& owned : object->components()) {
+            const Component& component = *owned;
+            const ComponentType* type = ComponentRegistry::Find(typeid(component));
             if (type == nullptr) continue;
             for (const Requirement& requirement : type->requirements) {
                 if (!requirement.met(*object)) {
@@ -329,7 +337,7 @@ std::string SceneBuilder::SetFields() {
                 }
             }
             for (const FieldRule& rule : type->fields) {
-                if (rule.required && !given.count({component.get(), rule.name})) {
+                if (rule.required && !given.count({&component, rule.name})) {
                     return files_[object.get()] + ": object " + labels_[object.get()] +
                            ", component " + type->name + ", field '" + rule.name +
                            "': required field missing";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
 
 namespace {
@@ -47,8 +48,13 @@ TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    nlohmann::json parsed;
+    if (std::string problem = JsonReader::Parse(text.str(), parsed); !problem.empty()) {
+        error = file + ": " + problem;
+        failed_[name] = error;
+        return nullptr;
+    }
+    if (!parsed.is_object()) {
         error = file + ": not a template (expected one JSON object)";
         failed_[name] = error;
         return nullptr;

@@ -7,10 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/JsonNumber.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/track/Track.h"
 #include "platform/track/TrackSystem.h"
 
 namespace {
+
+// Units; the longest course is under two hundred.
+constexpr double kMaxLength = 5000.0;
 
 struct TrackDesc {
     std::string id;
@@ -26,7 +31,11 @@ std::string ReadPoints(const nlohmann::json& list, std::vector<glm::vec3>& out) 
             !p[2].is_number()) {
             return "point " + std::to_string(i) + ": expected [x, y, z], got " + p.dump();
         }
-        out.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+        glm::vec3& point = out.emplace_back();
+        for (int axis = 0; axis < 3; ++axis) {
+            std::string error = JsonNumber::ReadReal(p[axis], point[axis]);
+            if (!error.empty()) return "point " + std::to_string(i) + ": " + error;
+        }
     }
     if (out.size() < 2) {
         return "needs at least 2 points, has " + std::to_string(out.size());
@@ -46,12 +55,17 @@ std::string ReadBody(const nlohmann::json& desc, TrackDesc& out) {
         static_cast<std::ptrdiff_t>(out.points.size())) {
         return "its points are all the same";
     }
+    // Its running surface is cut into short pieces: a track far longer than any course would
+    // take millions of them.
+    if (Track("", out.points).Length() > kMaxLength) {
+        return "is longer than " + std::to_string(static_cast<int>(kMaxLength)) +
+               " units, the most a track may have";
+    }
     if (desc.contains("width")) {
         const nlohmann::json& width = desc["width"];
-        if (!width.is_number() || width.get<float>() <= 0.0f) {
+        if (!JsonNumber::ReadReal(width, out.width).empty() || out.width <= 0.0f) {
             return "'width' must be a positive number, got " + width.dump();
         }
-        out.width = width.get<float>();
     }
     return {};
 }

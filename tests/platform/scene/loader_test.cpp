@@ -88,7 +88,37 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"override_unknown_inner", "template 'Couple' has no object with id 'wife'"},
         Broken{"template_field_type",
                "template_field_type.json: object 'Couple', component Probe, field 'speed': must be "
-               "positive"}),
+               "positive"},
+        // Numbers that do not fit are refused, never rounded to infinity or wrapped round.
+        Broken{"float_out_of_range", "field 'speed': number out of range: 1e+39"},
+        Broken{"layer_wraps", "object 'A': 'layer' must be an integer 0..31, got 4294967299"},
+        Broken{"wired_arg_wraps", "field 'onDone': integer out of range: 18446744073709551615"}),
+    [](const auto& info) { return std::string(info.param.file); });
+
+// Inputs the level fuzzer once crashed the game with (tests/fixtures/fuzz), with the real
+// templates of assets/ at hand as the fuzzer has them.
+class FuzzFinding : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(FuzzFinding, IsRefusedWithAMessageThatNamesWhere) {
+    TestGame game;
+    const std::string error = game.LoadFixture(std::string("fuzz/") + GetParam().file + ".json");
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_TRUE(game.engine.objects().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, FuzzFinding,
+    ::testing::Values(
+        Broken{
+            "deep_nesting",
+            "deep_nesting.json: nested deeper than 100 arrays and objects at line 1, column 112"},
+        Broken{"number_overflow",
+               "number_overflow.json: not valid JSON ([json.exception.out_of_range.406] number "
+               "overflow parsing '1e400')"},
+        Broken{"track_point_overflow",
+               "'tracks': track 'main': point 1: number out of range: 1e+39"},
+        Broken{"track_too_long",
+               "'tracks': track 'main': is longer than 5000 units, the most a track may have"}),
     [](const auto& info) { return std::string(info.param.file); });
 
 TEST(GoodLevel, BuildsTheSceneItDescribes) {
