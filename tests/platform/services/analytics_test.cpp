@@ -17,6 +17,7 @@
 
 #include "platform/services/DataFolder.h"
 #include "platform/services/Debug.h"
+#include "support/OrdinaryUser.h"
 
 namespace {
 
@@ -237,19 +238,19 @@ TEST_F(AnalyticsTest, AFolderThatCannotBeMadeIsReportedOnceAndTheGameGoesOn) {
     EXPECT_EQ(Record().value("starts", 0), 1);
 }
 
-// Root writes through a read-only folder, so this runs only for an ordinary user.
+// Root writes through a read-only folder: the body runs as an ordinary user.
 TEST_F(AnalyticsTest, AReadOnlyFolderIsReportedOnceAndTheGameGoesOn) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root can write to a read-only folder";
-    }
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    LogLines log;
-    Analytics::Start(AllOn(), kKey);
-    Analytics::Flush();
-
-    ASSERT_THAT(log.All(), testing::SizeIs(2));
-    EXPECT_THAT(log.All()[1], HasSubstr((dir_ / "analytics.json").string()));
-    EXPECT_FALSE(fs::exists(dir_ / "analytics.json"));
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    AsOrdinaryUser([&] {
+        LogLines log;
+        Analytics::Start(AllOn(), kKey);
+        Analytics::Flush();
+        ASSERT_THAT(log.All(), testing::SizeIs(2));
+        EXPECT_THAT(log.All()[1], HasSubstr((dir_ / "analytics.json").string()));
+        EXPECT_FALSE(fs::exists(dir_ / "analytics.json"));
+    });
 }
 
 // The game may quit right after starting analytics; the write still lands because the thread

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/services/Debug.h"
+#include "support/OrdinaryUser.h"
 
 namespace {
 
@@ -457,34 +458,33 @@ TEST_F(FullDiskTest, ValuesThatFailedAreSavedWithTheNextWriteThatWorks) {
     EXPECT_EQ(Prefs::GetInt("laps", -1), 3);
 }
 
-// Root writes through a read-only folder, so this runs only for an ordinary user; the full-disk
-// cases above cover failing writes everywhere.
+// Root writes through a read-only folder: the body runs as an ordinary user.
 TEST_F(PrefsTest, AReadOnlyFolderKeepsTheStoredSettingsAndTheChangesInMemory) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root can write to a read-only folder";
-    }
     Prefs::Open(dir_);
     Prefs::SetInt("volume", 7);
     Prefs::Close();
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-
-    {
-        LogLines log;
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    AsOrdinaryUser([&] {
+        {
+            LogLines log;
+            Prefs::Open(dir_);
+            EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
+            Prefs::SetInt("volume", 1);
+            Prefs::SetInt("laps", 2);
+            EXPECT_EQ(Prefs::GetInt("volume", -1), 1);
+            EXPECT_EQ(Prefs::GetInt("laps", -1), 2);
+            ASSERT_THAT(log.All(), testing::SizeIs(1));
+            EXPECT_THAT(log.All()[0], HasSubstr("will not be saved"));
+            Prefs::Close();
+        }
+        // Nothing stored was damaged, and nothing of the changes reached the file.
         Prefs::Open(dir_);
         EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
-        Prefs::SetInt("volume", 1);
-        Prefs::SetInt("laps", 2);
-        EXPECT_EQ(Prefs::GetInt("volume", -1), 1);
-        EXPECT_EQ(Prefs::GetInt("laps", -1), 2);
-        ASSERT_THAT(log.All(), testing::SizeIs(1));
-        EXPECT_THAT(log.All()[0], HasSubstr("will not be saved"));
+        EXPECT_EQ(Prefs::GetInt("laps", -1), -1);
         Prefs::Close();
-    }
-
-    fs::permissions(dir_, fs::perms::owner_all);
-    Prefs::Open(dir_);
-    EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
-    EXPECT_EQ(Prefs::GetInt("laps", -1), -1);
+    });
 }
 
 }  // namespace
