@@ -74,15 +74,6 @@ class PoseFlow : public ::testing::Test {
         GameObject* object = Find(name);
         return object != nullptr && object->activeInHierarchy();
     }
-    std::vector<GameObject*> Named(const std::string& name) const {
-        std::vector<GameObject*> found;
-        for (const auto& object : game.engine.objects()) {
-            if (object->name == name && !object->IsMarkedForDestroy())
-                found.push_back(object.get());
-        }
-        return found;
-    }
-
     TestGame game;
     EventLog events;
     double start = 0.0;
@@ -246,10 +237,10 @@ TEST_F(PoseFlow, TheCarryTypeButtonCyclesTheCarriedPartnerAndStartsNothing) {
 TEST_F(PoseFlow, TheCrowdAndTheCannonBallsComeAndGoWithoutPilingUp) {
     Load(kCrowdRace);
     std::vector<SPAWNER*> spawners;
-    for (GameObject* object : Named("Spawner"))
+    for (GameObject* object : game.Named("Spawner"))
         spawners.push_back(object->GetComponent<SPAWNER>());
     std::vector<LanzarBala*> cannons;
-    for (GameObject* object : Named("Canon"))
+    for (GameObject* object : game.Named("Canon"))
         cannons.push_back(object->GetComponent<LanzarBala>());
     ASSERT_EQ(spawners.size(), 2u);
     ASSERT_EQ(cannons.size(), 2u);
@@ -278,15 +269,15 @@ TEST_F(PoseFlow, TheCrowdAndTheCannonBallsComeAndGoWithoutPilingUp) {
                 shots[i].push_back(Time::time);
             }
         }
-        const std::size_t walkers = Named("Mujer").size() + Named("Hombre").size();
+        const std::size_t walkers = game.Named("Mujer").size() + game.Named("Hombre").size();
         if (!sawAWalker && walkers > 0) {
             sawAWalker = true;
-            firstWalker =
-                !Named("Mujer").empty() ? Named("Mujer").front() : Named("Hombre").front();
+            firstWalker = !game.Named("Mujer").empty() ? game.Named("Mujer").front()
+                                                       : game.Named("Hombre").front();
         }
         mostWalkers = std::max(mostWalkers, walkers);
 
-        mostBalls = std::max(mostBalls, Named("Bala").size());
+        mostBalls = std::max(mostBalls, game.Named("Bala").size());
     }
     for (const auto& times : spawns) {
         ASSERT_GT(times.size(), 40u);

@@ -38,14 +38,6 @@ class Reactive : public ::testing::Test {
         }
         return -1.0;
     }
-    std::vector<GameObject*> Named(const std::string& name) const {
-        std::vector<GameObject*> found;
-        for (const auto& object : game.engine.objects()) {
-            if (object->name == name && !object->IsMarkedForDestroy())
-                found.push_back(object.get());
-        }
-        return found;
-    }
     TestGame game{TestGame::Fixture("obstacles/root")};
 };
 
@@ -127,9 +119,9 @@ TEST_P(Cannon, FiresFromTheMuzzleThreeSecondsAfterEnablingAndEveryThreeSeconds) 
     auto* cannon = game.engine.Find(GetParam().cannon)->GetComponent<LanzarBala>();
     game.Frames(1);
     const double start = Time::time;
-    const double first = SecondsUntil(start, [&] { return !Named("Bala").empty(); });
+    const double first = SecondsUntil(start, [&] { return !game.Named("Bala").empty(); });
     ExpectAfter(first, 3.0);
-    GameObject* bala = Named("Bala").front();
+    GameObject* bala = game.Named("Bala").front();
     EXPECT_EQ(cannon->bala.get(), bala);
     EXPECT_EQ(cannon->balaRB.get(), bala->GetComponent<Rigidbody>());
     EXPECT_NEAR(glm::distance(bala->transform.position(), glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
@@ -137,9 +129,9 @@ TEST_P(Cannon, FiresFromTheMuzzleThreeSecondsAfterEnablingAndEveryThreeSeconds) 
     EXPECT_NEAR(cannon->balaRB->velocity().x, GetParam().push, 1e-3f);
     EXPECT_NEAR(cannon->balaRB->velocity().y, 0.0f, 1e-3f);
     EXPECT_NEAR(cannon->balaRB->velocity().z, 0.0f, 1e-3f);
-    ExpectAfter(SecondsUntil(start, [&] { return Named("Bala").size() == 2; }), 6.0);
+    ExpectAfter(SecondsUntil(start, [&] { return game.Named("Bala").size() == 2; }), 6.0);
     EXPECT_NE(cannon->bala.get(), bala);
-    ExpectAfter(SecondsUntil(start, [&] { return Named("Bala").size() == 3; }), 9.0);
+    ExpectAfter(SecondsUntil(start, [&] { return game.Named("Bala").size() == 3; }), 9.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByDirection, Cannon,
@@ -153,10 +145,10 @@ TEST_F(Reactive, ACannonReadsItsDelayAtEachWait) {
     auto* cannon = game.engine.Find("Right")->GetComponent<LanzarBala>();
     game.Frames(1);
     const double start = Time::time;
-    SecondsUntil(start, [&] { return !Named("Bala").empty(); });
+    SecondsUntil(start, [&] { return !game.Named("Bala").empty(); });
     cannon->delay = 1.0f;  // the wait for the second shot already began with 3 s
-    ExpectAfter(SecondsUntil(start, [&] { return Named("Bala").size() == 2; }), 6.0);
-    ExpectAfter(SecondsUntil(start, [&] { return Named("Bala").size() == 3; }), 7.0);
+    ExpectAfter(SecondsUntil(start, [&] { return game.Named("Bala").size() == 2; }), 6.0);
+    ExpectAfter(SecondsUntil(start, [&] { return game.Named("Bala").size() == 3; }), 7.0);
 }
 
 TEST_F(Reactive, ACannonWhoseShotsAreNeverCleanedUpKeepsOnlyItsNewestCopies) {
@@ -168,15 +160,15 @@ TEST_F(Reactive, ACannonWhoseShotsAreNeverCleanedUpKeepsOnlyItsNewestCopies) {
     cannon->maximoDeCopias = 4;
     game.Frames(1);
     const double start = Time::time;
-    SecondsUntil(start, [&] { return Named("Bala").size() == 4; });
-    const Ref<GameObject> oldest(Named("Bala").front());
+    SecondsUntil(start, [&] { return game.Named("Bala").size() == 4; });
+    const Ref<GameObject> oldest(game.Named("Bala").front());
     for (int shot = 0; shot < 20; ++shot) {
         game.RunUntil(Time::time + 0.5);
-        EXPECT_LE(Named("Bala").size(), 4u);
+        EXPECT_LE(game.Named("Bala").size(), 4u);
     }
     EXPECT_FALSE(oldest);
     EXPECT_EQ(cannon->balasVivas(), 4);
-    EXPECT_EQ(Named("Bala").back(), cannon->bala.get());
+    EXPECT_EQ(game.Named("Bala").back(), cannon->bala.get());
 }
 
 float EulerX(const GameObject& object) {

@@ -21,3 +21,11 @@ std::string TestGame::LoadFixture(const std::string& name) {
 std::filesystem::path TestGame::Fixture(const std::string& name) {
     return std::filesystem::path(CARRERA_TEST_FIXTURES) / name;
 }
+
+std::vector<GameObject*> TestGame::Named(const std::string& name) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : engine.objects()) {
+        if (object->name == name && !object->IsMarkedForDestroy()) found.push_back(object.get());
+    }
+    return found;
+}

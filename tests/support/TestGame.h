@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Engine.h"
 #include "support/LogCapture.h"
@@ -26,4 +27,7 @@ class TestGame {
     // Builds tests/fixtures/<name> as the active scene.
     std::string LoadFixture(const std::string& name);
     static std::filesystem::path Fixture(const std::string& name);
+
+    // The scene's objects of that name that are not on their way out.
+    std::vector<GameObject*> Named(const std::string& name) const;
 };
