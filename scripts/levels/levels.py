@@ -54,6 +54,11 @@ def taunt(text="¡TE GANO!"):
     marker = {"name": "Cabeza", "position": [0, 3.3, 0], "components": [{"type": "FijjarDialogo", "dialogo": "#burbuja"}]}
     return canvas, marker
 
+def start_percent(rivals, i):
+    # Couples sharing a lane stand one behind the other, not inside each other.
+    before = sum(1 for lane, _ in rivals[:i] if lane == rivals[i][0])
+    return round(1.0 - 0.006 * before, 4)
+
 SLIDE = [(0, -4.0, -11.0), (0, -8.0, -21.0), (0, -8.6, -24.0)]
 
 def pct(z, length):
@@ -89,7 +94,8 @@ def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=Non
     ]
     for i, (lane, speed) in enumerate(rivals):
         objs.append({"template": "Rival", "id": f"rival{i}", "name": f"Rival{i}",
-                     "components": [{"type": "PathFollower", "track": lane, "speed": speed},
+                     "components": [{"type": "PathFollower", "track": lane, "speed": speed,
+                                     "startPercent": start_percent(rivals, i)},
                                     {"type": "EnemigosPrueba", "obstaculos": obst_lane, "final": 0.005}]})
     if bubble:
         canvas, marker = taunt()

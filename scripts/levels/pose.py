@@ -2,7 +2,7 @@
 # rivals on two lanes, and the hazards and background characters placed around it. The pose-flow
 # runner puts itself back at a fixed percent for each obstacle layer, so obstacles are placed by
 # percent, just after the restart point of their layer. Used by make.py.
-from levels import box, piston, pusher, hammer, pendulum, blades, rotor, ring, taunt
+from levels import box, piston, pusher, hammer, pendulum, blades, rotor, ring, taunt, start_percent
 
 # Where the pose-flow runner is put back, by obstacle layer.
 RESTART = {6: 0.877, 7: 0.113, 8: 0.935, 9: 0.4, 15: 0.85, 16: 0.4, 17: 0.85, 18: 0.15, 19: 0.85,
@@ -161,7 +161,8 @@ def pose_level(L, obstacles, rivals=(), bills=(), bonus=False, extra=(), extra_t
     objs += finish_line(finish_z, 2.6 if bonus else 5.2)
     for i, (lane, speed) in enumerate(rivals):
         objs.append({"template": "RivalPose", "id": f"rival{i}", "name": f"Rival{i}",
-                     "components": [{"type": "PathFollower", "track": lane, "speed": speed}]})
+                     "components": [{"type": "PathFollower", "track": lane, "speed": speed,
+                                     "startPercent": start_percent(rivals, i)}]})
     if rivals:
         canvas, marker = taunt()
         objs[-1]["children"] = [marker]
