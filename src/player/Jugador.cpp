@@ -5,7 +5,6 @@
 #include "core/GameManager.h"
 #include "core/ValoresEstaticos.h"
 #include "flow/SeleccionDePose.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Debug.h"
 #include "platform/store/Prefs.h"

@@ -5,7 +5,6 @@
 #include "core/Capas.h"
 #include "core/Etiquetas.h"
 #include "core/GameManager.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Debug.h"
 #include "player/CheckpointTable.h"

@@ -3,7 +3,6 @@
 #include "core/Capas.h"
 #include "core/GameManager.h"
 #include "flow/TapToStartPrueba.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Tweens.h"

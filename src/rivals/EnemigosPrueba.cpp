@@ -4,7 +4,6 @@
 #include "core/Etiquetas.h"
 #include "core/GameManager.h"
 #include "flow/TapToStartPrueba.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Tweens.h"

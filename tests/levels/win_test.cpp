@@ -2,6 +2,7 @@
 
 #include "app/headless/ScriptedInput.h"
 #include "core/GameManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/Prefs.h"
 #include "platform/track/PathFollower.h"

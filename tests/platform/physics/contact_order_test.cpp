@@ -3,6 +3,7 @@
 
 #include "PhysicsTestKit.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ const Reply kReplies[] = {
     {"DisablesItsCollider",
      [](GameObject& runner) { runner.GetComponent<CapsuleCollider>()->SetEnabled(false); }},
     {"DeactivatesItsObject", [](GameObject& runner) { runner.SetActive(false); }},
-    {"DestroysItsObject", [](GameObject& runner) { Destroy(&runner); }},
+    {"DestroysItsObject", [](GameObject& runner) { runner.engine().Destroy(&runner); }},
 };
 
 class FirstCallbackEnds : public TwoObstacles, public ::testing::WithParamInterface<Reply> {};

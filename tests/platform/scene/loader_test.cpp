@@ -175,7 +175,7 @@ TEST(Templates, CopiesAreBuiltAndStartedLikeSceneObjects) {
     ASSERT_EQ(game.LoadFixture("scene/good.json"), "");
     TemplateRef couple = Resources::Load("Couple");
     ASSERT_NE(couple, nullptr);
-    GameObject* copy = Instantiate(couple, {4, 0, 0});
+    GameObject* copy = game.engine.Instantiate(couple, {4, 0, 0}, glm::quat(1, 0, 0, 0));
     ASSERT_NE(copy, nullptr);
     game.Frames(1);
     auto* probe = copy->GetComponent<Probe>();
