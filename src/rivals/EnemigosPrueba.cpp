@@ -39,11 +39,15 @@ void EnemigosPrueba::Awake() {
 
 void EnemigosPrueba::OnEnable() {
     TapToStartPrueba::iniciarCarrera.Subscribe(this, &EnemigosPrueba::LlamarFollower);
+    // A rival finishing after the runner reached the slide trigger, as after the slide itself,
+    // no longer wins: the couple is already on its way to the pool.
+    MovJugadorPrueba::llegoAlTobogan.Subscribe(this, &EnemigosPrueba::DejarCarrera);
     MovJugadorPrueba::seTiraPorElTobogan.Subscribe(this, &EnemigosPrueba::DejarCarrera);
 }
 
 void EnemigosPrueba::OnDisable() {
     TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &EnemigosPrueba::LlamarFollower);
+    MovJugadorPrueba::llegoAlTobogan.Unsubscribe(this, &EnemigosPrueba::DejarCarrera);
     MovJugadorPrueba::seTiraPorElTobogan.Unsubscribe(this, &EnemigosPrueba::DejarCarrera);
 }
 

@@ -8,8 +8,10 @@
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/track/PathFollower.h"
+#include "platform/track/Track.h"
 #include "platform/view/VirtualCamera.h"
 #include "player/MovJugadorPrueba.h"
+#include "rivals/EnemigosPrueba.h"
 #include "support/EventLog.h"
 #include "support/ShippedLevels.h"
 #include "support/TestGame.h"
@@ -81,6 +83,34 @@ TEST_P(PoolLevel, TheSlideZoneKeepsThePlayersCameraAndFlagUntilTheSlide) {
     game.Frames(1);
     EXPECT_EQ(LiveCamera(), "CamaraTobogan");
     EXPECT_TRUE(Shown("BanderaJugador"));
+}
+
+// The race is the player's from the slide trigger on: a rival that reaches its finish in the
+// half second before the slide stops there, as one finishing after the slide does.
+TEST_P(PoolLevel, ARivalFinishingBetweenTheSlideTriggerAndTheSlideStopsSilently) {
+    PlayTheWinningInput();
+    auto* control = game.engine.Find("Jugador")->GetComponent<MovJugadorPrueba>();
+    while (!control->enElTobogan() && Time::time < 60.0)
+        game.Frames(1);
+    ASSERT_TRUE(control->enElTobogan());
+    ASSERT_EQ(events.Count("MovJugadorPrueba.seTiraPorElTobogan"), 0);
+    // The first rival is put a quarter of a second short of its finish, running.
+    GameObject* rival = game.engine.Find("Rival0");
+    auto& follower = *rival->GetComponent<PathFollower>();
+    const float final = rival->GetComponent<EnemigosPrueba>()->final;
+    follower.Restart(final + 0.25 * follower.speed / follower.track->Length());
+    follower.SetFollow(true);
+    game.RunUntil(Time::time + 0.4);
+    ASSERT_EQ(events.Count("MovJugadorPrueba.seTiraPorElTobogan"), 0);
+    EXPECT_TRUE(rival->GetComponent<EnemigosPrueba>()->terminoCarrera);
+    EXPECT_FALSE(follower.follow);
+
+    game.RunUntil(Time::time + 8.0);
+    EXPECT_EQ(events.Count("EnemigosPrueba.llegoAlaMeta True"), 0);
+    EXPECT_FALSE(Shown("PanelFallo"));
+    // Beaten, the couple does not celebrate: the partner stays on his back.
+    EXPECT_TRUE(rival->GetComponent<EnemigosPrueba>()->esposaArriba->activeSelf());
+    EXPECT_EQ(events.Count("Piscina.terminoNivel"), 1);
 }
 
 class EarlyLevel : public ShippedLevel {};
