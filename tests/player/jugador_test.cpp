@@ -23,18 +23,11 @@
 #include "rivals/Enemigos.h"
 #include "support/EventLog.h"
 #include "support/TestGame.h"
+#include "support/Touchable.h"
 
 namespace {
 
 constexpr int kTwoSeconds = 120;  // frames at 60 per second
-
-// Something on the course the runner touches: an object on a contact layer with a collider.
-Collider& Touchable(TestGame& game, int layer) {
-    GameObject* object = game.engine.CreateObject("contacto");
-    object->layer = layer;
-    object->transform.localPosition = {30.0f, 0.0f, 0.0f};
-    return *object->AddComponent<BoxCollider>();
-}
 
 struct PoseRunner {
     explicit PoseRunner(int storedCarry = 0) {
@@ -59,7 +52,7 @@ struct PoseRunner {
     Animator* Partner(int i) const {
         return Child("Esposa" + std::to_string(i))->GetComponent<Animator>();
     }
-    void Touch(int layer) { jugador->OnTriggerEnter(Touchable(game, layer)); }
+    void Touch(int layer) { jugador->OnTriggerEnter(Touchable(game.engine, layer)); }
     // Frames until the follower leaves `percent`, at most `limit`.
     int FramesUntilMoved(double percent, int limit) {
         for (int i = 1; i <= limit; ++i) {
@@ -91,7 +84,7 @@ TEST(Jugador, TheFinishAddsAHundredPerBillToTheStoredTotalAndWins) {
     for (int i = 0; i < 3; ++i)
         scene.Touch(20);
     EXPECT_TRUE(scene.collider->enabled());  // bills leave the runner's collider on
-    Collider& meta = Touchable(scene.game, 3);
+    Collider& meta = Touchable(scene.game.engine, 3);
     scene.jugador->OnTriggerEnter(meta);
 
     EXPECT_EQ(ValoresEstaticos::DineroEnElNivel, 300);
@@ -275,7 +268,7 @@ TEST(JugadorBETA, TheFourObstacleLayersRestartAtOnceWithoutAFall) {
         game.Frames(1);
         auto* follower = runner->GetComponent<PathFollower>();
         follower->SetFollow(true);
-        runner->GetComponent<JugadorBETA>()->OnTriggerEnter(Touchable(game, layer));
+        runner->GetComponent<JugadorBETA>()->OnTriggerEnter(Touchable(game.engine, layer));
         EXPECT_NEAR(follower->percent(), restart, 1e-9);
         EXPECT_EQ(follower->follow, restart == 1.0);
         EXPECT_TRUE(runner->GetComponent<MovimientoJugador>()->enabled());
@@ -289,7 +282,7 @@ TEST(JugadorBETA, TheFinishCompletesTheLevelAndDances) {
     GameObject* runner = game.engine.Find("Beta");
     game.Frames(1);
     runner->GetComponent<PathFollower>()->SetFollow(true);
-    runner->GetComponent<JugadorBETA>()->OnTriggerEnter(Touchable(game, 3));
+    runner->GetComponent<JugadorBETA>()->OnTriggerEnter(Touchable(game.engine, 3));
     EXPECT_TRUE(GameManager::Instancia()->llegoAlaMeta());
     EXPECT_FALSE(runner->GetComponent<PathFollower>()->follow);
     EXPECT_FALSE(runner->GetComponent<MovimientoJugador>()->enabled());
@@ -304,7 +297,7 @@ TEST(finalbonus, AnyContactCompletesTheLevelAndLeavesTheFollowerAlone) {
         GameObject* runner = game.engine.Find("Bonus");
         game.Frames(1);
         runner->GetComponent<PathFollower>()->SetFollow(true);
-        runner->GetComponent<finalbonus>()->OnTriggerEnter(Touchable(game, layer));
+        runner->GetComponent<finalbonus>()->OnTriggerEnter(Touchable(game.engine, layer));
         EXPECT_TRUE(game.log.Contains("LLEGO A LA META"));
         EXPECT_TRUE(GameManager::Instancia()->llegoAlaMeta());
         EXPECT_FALSE(runner->GetComponent<MovimientoJugador>()->enabled());

@@ -90,14 +90,10 @@ std::string SceneBuilder::BuildScene(const nlohmann::json& scene, const std::str
         return file + ": needs an array \"objects\"";
     }
     context_.scope = &scope;
-    context_.file = file;
     for (const auto& [key, value] : scene.items()) {
         if (key == "objects") continue;
         auto section = Sections().find(key);
         if (section == Sections().end()) return file + ": unknown key '" + key + "'";
-        context_.object.clear();
-        context_.component.clear();
-        context_.field = key;
         std::string error = section->second(value, context_);
         if (!error.empty()) return file + ": '" + key + "': " + error;
     }
@@ -327,10 +323,6 @@ std::string SceneBuilder::SetFields() {
     for (const PendingField& field : pending_) {
         const FieldRule* rule = field.type->FindField(field.name);
         context_.scope = field.scope;
-        context_.file = field.scope->file;
-        context_.object = field.object;
-        context_.component = field.type->name;
-        context_.field = field.name;
         std::string error = rule->read(*field.component, *field.value, context_, *rule);
         if (!error.empty()) {
             return Where(*field.scope, field.object, field.type->name, field.name) + ": " + error;
