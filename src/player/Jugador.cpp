@@ -3,6 +3,7 @@
 #include "core/Capas.h"
 #include "core/ClavesGuardadas.h"
 #include "core/GameManager.h"
+#include "core/SumarDinero.h"
 #include "core/ValoresEstaticos.h"
 #include "flow/SeleccionDePose.h"
 #include "platform/scene/Engine.h"
@@ -106,7 +107,7 @@ void Jugador::LlegarALaMeta(GameObject& meta) {
     const int ganado = 100 * billetesRecogidos;
     const int total = Prefs::GetInt(dineroPrefName, 0);
     ValoresEstaticos::DineroEnElNivel = ganado;
-    Prefs::SetInt(dineroPrefName, total + ganado);
+    Prefs::SetInt(dineroPrefName, SumarDinero(total, ganado));
     Destroy(&meta);
     llegoMeta.Raise();
     _jugadorFollower->SetFollow(false);
