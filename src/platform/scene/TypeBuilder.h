@@ -153,7 +153,8 @@ class TypeBuilder {
             }
             if (self.atMost &&
                 !type_builder::AllNumbers(value, [&](auto v) { return v <= *self.atMost; })) {
-                return "must be at most " + std::to_string(*self.atMost) + ", got " + j.dump();
+                return "must be at most " + std::to_string(*self.atMost) + ", got " +
+                       field_text::Got(j);
             }
             static_cast<T&>(c).*member = std::move(value);
             return {};
