@@ -4,6 +4,7 @@
 #include "core/ClavesGuardadas.h"
 #include "core/GameManager.h"
 #include "core/LayerTable.h"
+#include "core/SumarDinero.h"
 #include "core/ValoresEstaticos.h"
 #include "flow/SeleccionDePose.h"
 #include "platform/scene/TypeBuilder.h"
@@ -95,7 +96,7 @@ void Jugador::LlegarALaMeta(GameObject& meta) {
     const int ganado = 100 * billetesRecogidos;
     const int total = Prefs::GetInt(dineroPrefName, 0);
     ValoresEstaticos::DineroEnElNivel = ganado;
-    Prefs::SetInt(dineroPrefName, total + ganado);
+    Prefs::SetInt(dineroPrefName, SumarDinero(total, ganado));
     Destroy(&meta);
     llegoMeta.Raise();
     _jugadorFollower->SetFollow(false);
