@@ -2,6 +2,7 @@
 
 #include "core/Capas.h"
 #include "core/ClavesGuardadas.h"
+#include "core/DineroGuardado.h"
 #include "core/GameManager.h"
 #include "core/ValoresEstaticos.h"
 #include "flow/SeleccionDePose.h"
@@ -104,9 +105,8 @@ void Jugador::OnTriggerEnter(Collider& other) {
 
 void Jugador::LlegarALaMeta(GameObject& meta) {
     const int ganado = 100 * billetesRecogidos;
-    const int total = Prefs::GetInt(dineroPrefName, 0);
     ValoresEstaticos::DineroEnElNivel = ganado;
-    Prefs::SetInt(dineroPrefName, total + ganado);
+    SumarAlDineroGuardado(dineroPrefName, ganado);
     Destroy(&meta);
     llegoMeta.Raise();
     _jugadorFollower->SetFollow(false);

@@ -1,10 +1,10 @@
 #include "ui/ApagarUIDinero.h"
 
+#include "core/DineroGuardado.h"
 #include "core/ValoresEstaticos.h"
 #include "finales/Piscina.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
-#include "platform/store/Prefs.h"
 
 void ApagarUIDinero::OnEnable() {
     Piscina::terminoNivel.Subscribe(this, &ApagarUIDinero::Apagar);
@@ -18,8 +18,7 @@ void ApagarUIDinero::Apagar() {
     // A level ends once: its money must not be banked twice if the end is heard again.
     if (!_sumado) {
         _sumado = true;
-        Prefs::SetInt(dineroPrefName,
-                      Prefs::GetInt(dineroPrefName, 0) + ValoresEstaticos::DineroEnElNivel);
+        SumarAlDineroGuardado(dineroPrefName, ValoresEstaticos::DineroEnElNivel);
     }
     gameObject().SetActive(false);
 }
