@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "platform/scene/EventRegistry.h"
-#include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/TextFile.h"
 #include "platform/scene/Time.h"
@@ -243,13 +242,9 @@ std::string Engine::CheckScene(int index) {
     if (std::string problem = TextFile::Read(options_.root / file, text); !problem.empty()) {
         return file + ": " + Unreadable(problem);
     }
-    nlohmann::json scene;
-    if (std::string error = JsonReader::Parse(text, scene); !error.empty()) {
-        return file + ": " + error;
-    }
     std::vector<std::unique_ptr<GameObject>> made;
     SceneBuilder builder(*this, templates_);
-    std::string error = builder.BuildScene(scene, file, made);
+    std::string error = builder.BuildSceneText(text, file, made);
     // What the scene's sections set up (tracks, the contact matrix) goes with it.
     ClearScene(index);
     return error;
@@ -268,13 +263,9 @@ std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) 
 
 std::string Engine::LoadSceneText(const std::string& text, const std::string& file, int index) {
     ClearScene(index);
-    nlohmann::json scene;
-    if (std::string error = JsonReader::Parse(text, scene); !error.empty()) {
-        return RefuseScene(index, file + ": " + error);
-    }
     std::vector<std::unique_ptr<GameObject>> made;
     SceneBuilder builder(*this, templates_);
-    if (std::string error = builder.BuildScene(scene, file, made); !error.empty()) {
+    if (std::string error = builder.BuildSceneText(text, file, made); !error.empty()) {
         return RefuseScene(index, error);
     }
     sceneError_.clear();

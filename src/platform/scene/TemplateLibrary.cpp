@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
@@ -65,7 +67,7 @@ TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
     auto made = std::make_unique<Template>();
     made->name = name;
     made->file = file;
-    made->root = std::move(parsed);
+    made->root = std::make_shared<const nlohmann::json>(std::move(parsed));
 
     loading_.insert(name);
     std::string problem;
