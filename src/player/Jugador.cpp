@@ -94,9 +94,8 @@ void Jugador::OnTriggerEnter(Collider& other) {
 
 void Jugador::LlegarALaMeta(GameObject& meta) {
     const int ganado = 100 * billetesRecogidos;
-    const int total = Prefs::GetInt(dineroPrefName, 0);
     ValoresEstaticos::DineroEnElNivel = ganado;
-    Prefs::SetInt(dineroPrefName, SumarDinero(total, ganado));
+    Prefs::SetInt(dineroPrefName, SumarDinero(Prefs::GetInt(dineroPrefName, 0), ganado));
     Destroy(&meta);
     llegoMeta.Raise();
     _jugadorFollower->SetFollow(false);
