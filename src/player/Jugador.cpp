@@ -37,6 +37,11 @@ const PuntoDeReaparicion* ReaparicionDe(int capa) {
 
 }  // namespace
 
+double Jugador::ReaparicionEn(int capa) {
+    const PuntoDeReaparicion* punto = ReaparicionDe(capa);
+    return punto != nullptr ? punto->porcentaje : -1.0;
+}
+
 void Jugador::Awake() {
     tipoCargaPrefName = Clave::TipoDeCarga;
     dineroPrefName = Clave::DineroTotal;

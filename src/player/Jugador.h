@@ -22,6 +22,9 @@ class Jugador : public Component {
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
 
+    // Where an obstacle layer puts the couple back, as a fraction of the track; below zero for
+    // a layer that does not knock it down.
+    static double ReaparicionEn(int capa);
     void PerdioLaCarrera(bool perdio);
     void CambiarEsposa();
     void Respawnear(int idObstaculo, float retraso);

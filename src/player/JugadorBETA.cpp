@@ -6,10 +6,7 @@
 #include "platform/scene/TypeBuilder.h"
 #include "player/MovimientoJugador.h"
 
-namespace {
-
-// Where each of the four obstacle layers sends the runner back, as a fraction of the track.
-double ReinicioDe(int capa) {
+double JugadorBETA::ReinicioDe(int capa) {
     switch (capa) {
         case Capa::Obstaculo:
             return 0.739;
@@ -23,8 +20,6 @@ double ReinicioDe(int capa) {
             return -1.0;
     }
 }
-
-}  // namespace
 
 void JugadorBETA::Awake() {
     _jugadorFollower = gameObject().GetComponent<PathFollower>();

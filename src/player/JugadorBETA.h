@@ -11,6 +11,9 @@ class MovimientoJugador;
 // runner straight back to its restart point without a fall.
 class JugadorBETA : public Component {
   public:
+    // Where each of the four obstacle layers sends the runner back, as a fraction of the
+    // track; below zero for a layer that does not knock it down.
+    static double ReinicioDe(int capa);
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;
 

@@ -9,11 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "player/Jugador.h"
 
-namespace {
-
-// Where a rival knocked down by each obstacle layer is put back, as a fraction of the track;
-// below zero for a layer that does not knock it down.
-double ReinicioDe(int capa) {
+double Enemigos::ReinicioDe(int capa) {
     switch (capa) {
         case Capa::Obstaculo:
             return 0.9;
@@ -34,8 +30,6 @@ double ReinicioDe(int capa) {
             return -1.0;
     }
 }
-
-}  // namespace
 
 void Enemigos::Awake() {
     _delay = static_cast<float>(Random::Range(2, 4));

@@ -23,6 +23,9 @@ class Enemigos : public Component {
     void ApagarFollower();
     void Follower(bool seguir, float retraso);
 
+    // Where a rival knocked down by each obstacle layer is put back, as a fraction of the track;
+    // below zero for a layer that does not knock it down.
+    static double ReinicioDe(int capa);
     float delay() const { return _delay; }
     bool respawned() const { return _respawned; }
 

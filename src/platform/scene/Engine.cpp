@@ -242,13 +242,9 @@ std::string Engine::CheckScene(int index) {
     if (std::string problem = TextFile::Read(options_.root / file, text); !problem.empty()) {
         return file + ": " + Unreadable(problem);
     }
-    nlohmann::json scene;
-    if (std::string error = JsonReader::Parse(text, scene); !error.empty()) {
-        return file + ": " + error;
-    }
     std::vector<std::unique_ptr<GameObject>> made;
     SceneBuilder builder(*this, templates_);
-    std::string error = builder.BuildScene(scene, file, made);
+    std::string error = builder.BuildSceneText(text, file, made);
     // What the scene's sections set up (tracks, the contact matrix) goes with it.
     ClearScene(index);
     return error;
