@@ -1,0 +1,82 @@
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/headless/CommandLine.h"
+#include "app/headless/GameStart.h"
+#include "app/headless/Timeline.h"
+#include "app/window/GlWindow.h"
+#include "app/window/PlayLoop.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Debug.h"
+#include "platform/store/Prefs.h"
+#include "render/Renderer.h"
+
+// `carrera` in a browser page. The page has mounted IndexedDB at kDataFolder and loaded it before
+// main runs; the browser then calls back once for every frame it draws, so main sets the game up
+// and returns, and the game lives on until the page goes.
+namespace {
+
+constexpr const char* kDataFolder = "/data";
+
+struct PageGame {
+    GlWindow window;
+    Renderer renderer;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<PlayLoop> loop;
+};
+
+// The message the desktop prints, on the page (the console has it already) in place of a
+// canvas that would stay blank.
+void ShowOnPage(const std::string& message) {
+    EM_ASM({ Module.showError(UTF8ToString($0)); }, ("carrera: " + message).c_str());
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "carrera: " << message << '\n';
+    ShowOnPage(message);
+    return 1;
+}
+
+void Frame(void* data) {
+    auto* game = static_cast<PageGame*>(data);
+    if (std::optional<int> code = game->loop->Frame()) {
+        emscripten_cancel_main_loop();
+        if (*code != 0) ShowOnPage(game->engine->sceneError());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunOptions options;
+    CommandLine commandLine;
+    if (!commandLine.Parse(argc, argv, options)) return Fail(commandLine.message());
+    options.dataDir = kDataFolder;
+    // The console gets the timeline a headless run prints, log lines and game events alike.
+    Debug::SetSink([](std::string_view line) { Timeline::Log(std::cout, line); });
+    if (std::string error = CheckStart(options); !error.empty()) return Fail(error);
+
+    // Never freed: it is the page's for as long as the page is open.
+    auto* game = new PageGame;
+    if (std::string error =
+            game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
+        !error.empty()) {
+        return Fail(error);
+    }
+    if (std::string error = game->renderer.Init(); !error.empty()) return Fail(error);
+    OpenDataFolder(options);
+    // The browser keeps only what was copied to IndexedDB, so every committed write is.
+    Prefs::OnCommitted([] { EM_ASM({ Module.saveStore(); }); });
+    game->engine =
+        std::make_unique<Engine>(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
+    if (std::string error = StartGame(options, *game->engine); !error.empty()) return Fail(error);
+    game->loop = std::make_unique<PlayLoop>(*game->engine, game->window, game->renderer, std::cerr,
+                                            &std::cout);
+    emscripten_set_main_loop_arg(Frame, game, 0, 0);
+    return 0;
+}
