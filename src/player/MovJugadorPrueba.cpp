@@ -12,11 +12,7 @@ void MovJugadorPrueba::Awake() {
 }
 
 void MovJugadorPrueba::OnEnable() {
-    TapToStartPrueba::iniciarCarrera.Subscribe(this, &MovJugadorPrueba::IniciarMovimiento);
-}
-
-void MovJugadorPrueba::OnDisable() {
-    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &MovJugadorPrueba::IniciarMovimiento);
+    Listen(TapToStartPrueba::iniciarCarrera, &MovJugadorPrueba::IniciarMovimiento);
 }
 
 void MovJugadorPrueba::Update() {

@@ -15,7 +15,6 @@ class MovJugadorPrueba : public Component {
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void IniciarMovimiento();

@@ -38,13 +38,8 @@ void EnemigosPrueba::Awake() {
 }
 
 void EnemigosPrueba::OnEnable() {
-    TapToStartPrueba::iniciarCarrera.Subscribe(this, &EnemigosPrueba::LlamarFollower);
-    MovJugadorPrueba::seTiraPorElTobogan.Subscribe(this, &EnemigosPrueba::DejarCarrera);
-}
-
-void EnemigosPrueba::OnDisable() {
-    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &EnemigosPrueba::LlamarFollower);
-    MovJugadorPrueba::seTiraPorElTobogan.Unsubscribe(this, &EnemigosPrueba::DejarCarrera);
+    Listen(TapToStartPrueba::iniciarCarrera, &EnemigosPrueba::LlamarFollower);
+    Listen(MovJugadorPrueba::seTiraPorElTobogan, &EnemigosPrueba::DejarCarrera);
 }
 
 void EnemigosPrueba::LlamarFollower() {

@@ -19,7 +19,6 @@ class EnemigosPrueba : public Component {
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 

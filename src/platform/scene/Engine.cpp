@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "platform/scene/EventRegistry.h"
-#include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Debug.h"
@@ -242,13 +241,9 @@ std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) 
 
 std::string Engine::LoadSceneText(const std::string& text, const std::string& file, int index) {
     ClearScene(index);
-    nlohmann::json scene;
-    if (std::string error = JsonReader::Parse(text, scene); !error.empty()) {
-        return RefuseScene(index, file + ": " + error);
-    }
     std::vector<std::unique_ptr<GameObject>> made;
     SceneBuilder builder(*this, templates_);
-    if (std::string error = builder.BuildScene(scene, file, made); !error.empty()) {
+    if (std::string error = builder.BuildSceneText(text, file, made); !error.empty()) {
         return RefuseScene(index, error);
     }
     sceneError_.clear();

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
@@ -62,7 +64,7 @@ TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
     auto made = std::make_unique<Template>();
     made->name = name;
     made->file = file;
-    made->root = std::move(parsed);
+    made->root = std::make_shared<const nlohmann::json>(std::move(parsed));
 
     loading_.insert(name);
     std::vector<std::unique_ptr<GameObject>> scratch;
