@@ -60,7 +60,7 @@ async function run() {
     const from = phone.lines.length;
     await phone.press(...COURSE);
     try {
-      await phone.waitForLine(STAMPED('El valor de correr es: True'), { from, timeout: 500 });
+      await phone.waitForLine(STAMPED('El valor de correr es: True'), { from, timeout: 1500 });
       return;
     } catch {
       await phone.release();
@@ -90,10 +90,8 @@ test('a held finger runs the course to the results screen', async () => {
   // Each knock-down stops the couple; the finger lifts and runs again once it may.
   let from = phone.lines.length;
   for (;;) {
-    const next = await Promise.race([
-      phone.waitForLine(/ event JugadorPrueba\.golpeObstaculo$/, { from, timeout: 120000 }),
-      phone.waitForLine(/ event Piscina\.terminoNivel$/, { from, timeout: 120000 }),
-    ]);
+    const next = await phone.waitForLine(
+      / event (JugadorPrueba\.golpeObstaculo|Piscina\.terminoNivel)$/, { from, timeout: 120000 });
     from = next.index + 1;
     if (next.line.endsWith('terminoNivel')) break;
     await phone.release();

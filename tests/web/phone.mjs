@@ -13,7 +13,9 @@ export const PHONE = { width: 390, height: 844, scale: 2 };
 // The game's portrait frame, which the page fits between bars.
 const FRAME = { width: 1080, height: 1920 };
 
-export async function openPhone(folder = path.join(root, 'build', 'web')) {
+// `serviceWorkers: 'block'` keeps the page from the offline copy, so what a test changes in
+// the served files (through page.route) is what the page gets.
+export async function openPhone({ folder = path.join(root, 'build', 'web'), serviceWorkers } = {}) {
   const server = await serve(folder, 0);
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -25,6 +27,7 @@ export async function openPhone(folder = path.join(root, 'build', 'web')) {
     deviceScaleFactor: PHONE.scale,
     isMobile: true,
     hasTouch: true,
+    serviceWorkers: serviceWorkers || 'allow',
   });
   const page = await context.newPage();
   const phone = new Phone(server, browser, context, page);
