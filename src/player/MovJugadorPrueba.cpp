@@ -32,6 +32,7 @@ void MovJugadorPrueba::TirarseTobogan() {
     _enElTobogan = true;
     _followerJugador->SetFollow(true);  // down the rest of the track on its own
     StartRoutine(Retraso(0.5f));
+    llegoAlTobogan.Raise();
 }
 
 void MovJugadorPrueba::Sentarse(float delay) {

@@ -39,6 +39,9 @@ void EnemigosPrueba::Awake() {
 
 void EnemigosPrueba::OnEnable() {
     Listen(TapToStartPrueba::iniciarCarrera, &EnemigosPrueba::LlamarFollower);
+    // A rival finishing after the runner reached the slide trigger, as after the slide itself,
+    // no longer wins: the couple is already on its way to the pool.
+    Listen(MovJugadorPrueba::llegoAlTobogan, &EnemigosPrueba::DejarCarrera);
     Listen(MovJugadorPrueba::seTiraPorElTobogan, &EnemigosPrueba::DejarCarrera);
 }
 

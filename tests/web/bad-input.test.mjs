@@ -41,7 +41,7 @@ test('a level file the page cannot load shows the message the desktop prints', a
   writeFileSync(path.join(copy, LEVEL), bad);
   const desktop = spawnSync(native, ['--screenshot', path.join(scratch, 'shot.png'), '--at', '2',
     '--data-dir', path.join(scratch, 'data')], { env: { ...process.env, CARRERA_ROOT: copy }, encoding: 'utf8' });
-  assert.equal(desktop.status, 1, desktop.stderr);
+  assert.equal(desktop.status, 2, desktop.stderr);
   const message = desktop.stderr.trim().split('\n').pop();
   assert.match(message, /^carrera: levels\/01_level\.json: .*Xartillo/);
 

@@ -2,7 +2,6 @@
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,10 +43,10 @@ int Fail(const std::string& message) {
 
 void Frame(void* data) {
     auto* game = static_cast<PageGame*>(data);
-    if (std::optional<int> code = game->loop->Frame()) {
-        emscripten_cancel_main_loop();
-        if (*code != 0) ShowOnPage(game->engine->sceneError());
-    }
+    const PlayLoop::Outcome outcome = game->loop->Frame();
+    if (outcome == PlayLoop::Outcome::Playing) return;
+    emscripten_cancel_main_loop();
+    if (outcome == PlayLoop::Outcome::SceneFailed) ShowOnPage(game->engine->sceneError());
 }
 
 }  // namespace
@@ -59,22 +58,27 @@ int main(int argc, char** argv) {
     options.dataDir = kDataFolder;
     // The console gets the timeline a headless run prints, log lines and game events alike.
     Debug::SetSink([](std::string_view line) { Timeline::Log(std::cout, line); });
-    if (std::string error = CheckStart(options); !error.empty()) return Fail(error);
+    // The folder's lock is no lock here (emscripten's flock does nothing): two tabs of the game
+    // share their settings, the last to copy to IndexedDB wins.
+    std::string error = CheckStart(options);
+    if (error.empty()) error = OpenDataFolder(options);
+    if (!error.empty()) return Fail(error);
 
     // Never freed: it is the page's for as long as the page is open.
     auto* game = new PageGame;
-    if (std::string error =
-            game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
-        !error.empty()) {
-        return Fail(error);
-    }
-    if (std::string error = game->renderer.Init(); !error.empty()) return Fail(error);
-    OpenDataFolder(options);
+    error = game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
+    if (error.empty()) error = game->renderer.Init();
+    if (!error.empty()) return Fail(error);
     // The browser keeps only what was copied to IndexedDB, so every committed write is.
     Prefs::OnCommitted([] { EM_ASM({ Module.saveStore(); }); });
     game->engine =
         std::make_unique<Engine>(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
-    if (std::string error = StartGame(options, *game->engine); !error.empty()) return Fail(error);
+    if (error = StartGame(options, *game->engine); !error.empty()) {
+        // The engine has already logged why a scene did not load.
+        if (game->engine->sceneError().empty()) return Fail(error);
+        ShowOnPage(error);
+        return 1;
+    }
     game->loop = std::make_unique<PlayLoop>(*game->engine, game->window, game->renderer, std::cerr,
                                             &std::cout);
     emscripten_set_main_loop_arg(Frame, game, 0, 0);

@@ -14,13 +14,12 @@ PlayLoop::PlayLoop(Engine& engine, GlWindow& window, Renderer& renderer, std::os
     : engine_(engine),
       window_(window),
       renderer_(renderer),
-      err_(err),
       cues_(&sound_),
       mute_(cues_),
       hook_(cues_, mute_, timeline),
       last_(SDL_GetPerformanceCounter()) {
     // Without a device the game simply plays silent.
-    if (std::string error = sound_.Open(); !error.empty()) err_ << "carrera: " << error << '\n';
+    if (std::string error = sound_.Open(); !error.empty()) err << "carrera: " << error << '\n';
     mute_.Observe(engine_);
     const glm::ivec2 size = window_.windowSize();
     pointer_.SetWindowSize(size.x, size.y);
@@ -49,23 +48,20 @@ void PlayLoop::HandleEvents(bool& quit) {
     }
 }
 
-std::optional<int> PlayLoop::Frame() {
+PlayLoop::Outcome PlayLoop::Frame() {
     bool quit = false;
     HandleEvents(quit);
-    if (quit) return 0;
+    if (quit) return Outcome::Closed;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double real =
         static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
     const double dt = clock_.Advance(engine_, real);
-    if (!engine_.sceneError().empty()) {
-        err_ << "carrera: " << engine_.sceneError() << '\n';
-        return 1;
-    }
+    if (!engine_.sceneError().empty()) return Outcome::SceneFailed;
     if (dt > 0.0) cues_.Observe(engine_);
     mute_.Observe(engine_);
     const glm::ivec2 pixels = window_.drawableSize();
     renderer_.Render(engine_, pixels.x, pixels.y, static_cast<float>(dt), mute_.icon());
     window_.Swap();
-    return std::nullopt;
+    return Outcome::Playing;
 }

@@ -3,7 +3,6 @@
 #include <SDL2/SDL_stdinc.h>
 
 #include <iosfwd>
-#include <optional>
 
 #include "app/sound/SoundCues.h"
 #include "app/sound/SoundOutput.h"
@@ -21,12 +20,14 @@ class Renderer;
 // browser's frame callback, which must get control back after every frame.
 class PlayLoop {
   public:
+    // `err` hears of what the game goes on without (no sound device).
     PlayLoop(Engine& engine, GlWindow& window, Renderer& renderer, std::ostream& err,
              std::ostream* timeline = nullptr);
 
-    // Nothing while the game goes on; the exit code once it is over (the window was closed, or
-    // a scene failed to load, which has then been reported).
-    std::optional<int> Frame();
+    // The game goes on, or it is over: the window was closed, or a scene did not load (the
+    // engine has said why).
+    enum class Outcome { Playing, Closed, SceneFailed };
+    Outcome Frame();
     bool paused() const { return clock_.paused(); }
 
   private:
@@ -35,7 +36,6 @@ class PlayLoop {
     Engine& engine_;
     GlWindow& window_;
     Renderer& renderer_;
-    std::ostream& err_;
     PlayClock clock_;
     PointerInput pointer_;
     SoundOutput sound_;

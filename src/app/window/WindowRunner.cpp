@@ -3,11 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
-#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/headless/GameStart.h"
+#include "app/headless/StopRequest.h"
 #include "app/sound/SoundCues.h"
 #include "app/window/EventHook.h"
 #include "app/window/GlWindow.h"
@@ -22,12 +22,21 @@
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
-
+// Exit codes: what the player gave (a level, a script, the picture's file) was bad; or the
+// machine could not show the game.
+constexpr int kBadInput = 2;
+constexpr int kNoWindow = 1;
 }  // namespace
 
-int WindowRunner::Fail(const std::string& what) {
+int WindowRunner::Fail(const std::string& what, int code) {
     err_ << "carrera: " << what << '\n';
-    return 1;
+    return code;
+}
+
+int WindowRunner::SceneFailed(const Engine& engine, const std::string& error) {
+    // The engine has already said why a scene did not load; anything else is said here.
+    if (engine.sceneError().empty()) return Fail(error, kBadInput);
+    return kBadInput;
 }
 
 int WindowRunner::Run(const RunOptions& options) {
@@ -38,17 +47,16 @@ int WindowRunner::Run(const RunOptions& options) {
     if (std::string error =
             window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, offscreen);
         !error.empty()) {
-        return Fail(error);
+        return Fail(error, kNoWindow);
     }
     Renderer renderer;
-    if (std::string error = renderer.Init(); !error.empty()) return Fail(error);
+    if (std::string error = renderer.Init(); !error.empty()) return Fail(error, kNoWindow);
 
-    OpenDataFolder(options);
     int code = 0;
     {
         Engine engine(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
         if (std::string error = StartGame(options, engine); !error.empty()) {
-            code = Fail(error);
+            code = SceneFailed(engine, error);
         } else {
             code = offscreen ? Screenshot(engine, window, renderer, options)
                              : Play(engine, window, renderer);
@@ -61,10 +69,18 @@ int WindowRunner::Run(const RunOptions& options) {
 
 int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
     PlayLoop loop(engine, window, renderer, err_);
-    for (;;) {
-        if (std::optional<int> code = loop.Frame()) return *code;
+    while (!StopRequest::Requested()) {
+        switch (loop.Frame()) {
+            case PlayLoop::Outcome::Playing:
+                break;
+            case PlayLoop::Outcome::Closed:
+                return 0;
+            case PlayLoop::Outcome::SceneFailed:
+                return kBadInput;
+        }
         if (loop.paused()) SDL_WaitEventTimeout(nullptr, 100);
     }
+    return 0;
 }
 
 int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& renderer,
@@ -77,8 +93,10 @@ int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& rendere
     EventHook hook(cues, mute);
     mute.Observe(engine);
     while (engine.frame() <= lastFrame) {
+        // A run stopped before its picture leaves no picture.
+        if (StopRequest::Requested()) return 0;
         engine.Tick(kFixedFrame);
-        if (!engine.sceneError().empty()) return Fail(engine.sceneError());
+        if (!engine.sceneError().empty()) return kBadInput;
         mute.Observe(engine);
         if (engine.frame() <= lastFrame) {
             renderer.Animate(engine, static_cast<float>(kFixedFrame));
@@ -87,7 +105,7 @@ int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& rendere
     renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(kFixedFrame), mute.icon());
     const FrameCapture capture = FrameCapture::Read(pixels.x, pixels.y);
     if (std::string error = capture.WritePng(options.screenshotFile); !error.empty()) {
-        return Fail(error);
+        return Fail(error, kBadInput);
     }
     return 0;
 }
