@@ -4,6 +4,7 @@
 #include "core/ClavesGuardadas.h"
 #include "core/GameManager.h"
 #include "core/LayerTable.h"
+#include "core/SumarDinero.h"
 #include "core/ValoresEstaticos.h"
 #include "flow/SeleccionDePose.h"
 #include "platform/scene/TypeBuilder.h"
@@ -30,6 +31,10 @@ constexpr Reapariciones::Row kFilas[] = {
 constexpr Reapariciones kReapariciones{kFilas};
 
 }  // namespace
+
+std::optional<double> Jugador::ReaparicionEn(int capa) {
+    return kReapariciones.Find(capa);
+}
 
 void Jugador::Awake() {
     tipoCargaPrefName = Clave::TipoDeCarga;
@@ -93,9 +98,8 @@ void Jugador::OnTriggerEnter(Collider& other) {
 
 void Jugador::LlegarALaMeta(GameObject& meta) {
     const int ganado = 100 * billetesRecogidos;
-    const int total = Prefs::GetInt(dineroPrefName, 0);
     ValoresEstaticos::DineroEnElNivel = ganado;
-    Prefs::SetInt(dineroPrefName, total + ganado);
+    Prefs::SetInt(dineroPrefName, SumarDinero(Prefs::GetInt(dineroPrefName, 0), ganado));
     Destroy(&meta);
     llegoMeta.Raise();
     _jugadorFollower->SetFollow(false);
