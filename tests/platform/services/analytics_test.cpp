@@ -207,12 +207,12 @@ TEST_F(AnalyticsTest, AnUnreadableRecordStartsCountingAgain) {
 TEST_F(AnalyticsTest, LeftoversBesideTheRecordDoNotStopItBeingWritten) {
     fs::create_directory(dir_ / "analytics.json.tmp");
     std::ofstream(dir_ / "analytics.json.tmp-000000") << "half";
-    LogLines log;
+    LogCapture log;
     Analytics::Start(AllOn(), kKey);
     Analytics::Start(AllOn(), kKey);
     Analytics::Flush();
     EXPECT_EQ(Record().value("starts", 0), 2);
-    EXPECT_THAT(log.All(), testing::SizeIs(2));
+    EXPECT_THAT(log.lines(), testing::SizeIs(2));
 }
 
 TEST_F(AnalyticsTest, AFolderThatCannotBeMadeIsReportedOnceAndTheGameGoesOn) {

@@ -557,7 +557,7 @@ TEST_F(FullDiskTest, OnlyTheWriteThatWorksIsAnnounced) {
     ChildResult child = RunInChild([this] {
         int committed = 0;
         Prefs::OnCommitted([&committed] { ++committed; });
-        LogLines log;
+        LogCapture log;
         Prefs::Open(dir_);
         FillTheDisk();
         Prefs::SetInt("volume", 2);
