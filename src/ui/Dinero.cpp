@@ -3,7 +3,6 @@
 #include "core/Capas.h"
 #include "core/SumarDinero.h"
 #include "core/ValoresEstaticos.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Debug.h"
 

@@ -3,6 +3,7 @@
 #include "app/headless/ScriptedInput.h"
 #include "partner/Esposa.h"
 #include "partner/PopUpNovias.h"
+#include "platform/input/Input.h"
 #include "partner/SkinsEsposas.h"
 #include "platform/canvas/Image.h"
 #include "platform/physics/FixedJoint.h"

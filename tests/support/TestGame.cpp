@@ -1,4 +1,5 @@
 #include "support/TestGame.h"
+#include "platform/scene/GameObject.h"
 
 #include <unistd.h>
 
