@@ -1,4 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TimerQueue.h"
+#include "platform/tween/TweenSystem.h"
 
 #include <cstdio>
 #include <fstream>

@@ -81,6 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"wrong_component_ref", "field 'other': object #b has no Probe"},
         Broken{"bad_wired_call", "field 'onDone': Probe has no wired operation 'Fly'"},
         Broken{"wired_call_arg", "Probe.SetCount needs an argument"},
+        Broken{"wired_call_without_slash",
+               "field 'onDone': expected a wired call \"#id/Component.Operation\", got "
+               "\"#a.Ping\""},
+        Broken{"reference_without_hash", "field 'target': expected a reference \"#id\", got \"a\""},
+        Broken{"template_without_at",
+               "field 'effect': expected a template \"@Name\", got \"Spark\""},
+        Broken{"template_not_json", "template_not_json.json: assets/NotJson.json: not valid JSON"},
+        Broken{"template_not_object",
+               "template_not_object.json: assets/NotAnObject.json: not a template (expected one "
+               "JSON object)"},
         Broken{"broken_template",
                "broken_template.json: assets/Broken.json: object 'Broken': unknown component type "
                "'NoSuchThing'"},
@@ -232,7 +242,7 @@ TEST(Templates, CopiesAreBuiltAndStartedLikeSceneObjects) {
     ASSERT_EQ(game.LoadFixture("scene/good.json"), "");
     TemplateRef couple = Resources::Load("Couple");
     ASSERT_NE(couple, nullptr);
-    GameObject* copy = Instantiate(couple, {4, 0, 0});
+    GameObject* copy = game.engine.Instantiate(couple, {4, 0, 0}, glm::quat(1, 0, 0, 0));
     ASSERT_NE(copy, nullptr);
     game.Frames(1);
     auto* probe = copy->GetComponent<Probe>();
