@@ -5,6 +5,7 @@
 #include "finales/Piscina.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/store/Prefs.h"
 
 void ApagarUIDinero::OnEnable() {
     Listen(Piscina::terminoNivel, &ApagarUIDinero::Apagar);
