@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A virtual display of its own, for as long as the test runs.
 class VirtualDisplay {
   public:
-    VirtualDisplay() : server_({"-displayfd", "1", "-nolisten", "tcp"}, "Xvfb") {
+    // The server's warnings go elsewhere: its first line out is the number of the display.
+    VirtualDisplay() : server_({"-c", "exec Xvfb -displayfd 1 -nolisten tcp 2>/dev/null"}, "sh") {
         if (!server_.WaitForLine("\n", kBound)) return;
         const std::string number = server_.out().substr(0, server_.out().find('\n'));
         previous_ = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";

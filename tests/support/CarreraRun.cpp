@@ -76,7 +76,7 @@ RunningProgram::RunningProgram(const std::vector<std::string>& args, const std::
     reader_ = std::thread([this, fd = channel[0]] { Read(fd); });
 }
 
-RunningProgram::~RunningCarrera() {
+RunningProgram::~RunningProgram() {
     if (!status_) {
         Signal(SIGKILL);
         WaitForEnd(60.0);
