@@ -150,6 +150,10 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     auto* headless =
         app.add_flag("--headless", options.headless,
                      "Run without a window: fixed 1/60 s frames, a timeline on stdout");
+    bool checkLevels = false;
+    app.add_flag("--check-levels", checkLevels,
+                 "Build every scene of the build and print what is wrong with each (exit 1 if "
+                 "anything is)");
     std::string levelList;
     auto* levelOption =
         app.add_option("--level", levelList,
@@ -205,5 +209,6 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
         return false;
     }
     if (roundsOption->count() > 0) options.rounds = rounds;
+    if (checkLevels) options.mode = RunMode::CheckLevels;
     return true;
 }

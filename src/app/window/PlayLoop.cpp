@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/window/GlWindow.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "render/Renderer.h"
