@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
 #include "platform/track/PathFollower.h"
@@ -12,8 +13,8 @@ class MovimientoJugador;
 class JugadorBETA : public Component {
   public:
     // Where each of the four obstacle layers sends the runner back, as a fraction of the
-    // track; below zero for a layer that does not knock it down.
-    static double ReinicioDe(int capa);
+    // track; none for a layer that does not knock it down.
+    static std::optional<double> ReinicioDe(int capa);
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
@@ -24,8 +25,8 @@ class Enemigos : public Component {
     void Follower(bool seguir, float retraso);
 
     // Where a rival knocked down by each obstacle layer is put back, as a fraction of the track;
-    // below zero for a layer that does not knock it down.
-    static double ReinicioDe(int capa);
+    // none for a layer that does not knock it down.
+    static std::optional<double> ReinicioDe(int capa);
     float delay() const { return _delay; }
     bool respawned() const { return _respawned; }
 
@@ -35,8 +36,8 @@ class Enemigos : public Component {
     Ref<GameObject> esposo;
 
   private:
-    Routine Delay(bool seguir, float retraso);
-    Routine Delay(int idObstaculo, float retraso);
+    Routine DelayCorrer(bool seguir, float retraso);
+    Routine DelayReaparecer(int idObstaculo, float retraso);
     void Celebrar();
     void Golpe(int capa);
 

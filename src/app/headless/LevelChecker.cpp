@@ -15,6 +15,8 @@
 #include "finales/Piscina.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Debug.h"
@@ -137,21 +139,21 @@ class SceneCheck {
     // Every obstacle on a pose-flow runner's track sends it back to a point before itself.
     void Restarts() {
         const auto check = [&](const Component& runner, const std::string& name,
-                               const std::function<double(int)>& restart) {
+                               const std::function<std::optional<double>(int)>& restart) {
             const PathFollower* follower = runner.gameObject().GetComponent<PathFollower>();
             if (follower == nullptr || follower->track == nullptr) return;
             const Track& track = *follower->track;
             for (GameObject* object : objects_) {
                 const Collider* collider = object->GetComponent<Collider>();
-                const double back = restart(object->layer);
-                if (collider == nullptr || back < 0.0) continue;
+                const std::optional<double> back = restart(object->layer);
+                if (collider == nullptr || !back) continue;
                 const OnTrack at = Nearest(track, object->transform.position());
                 if (at.aside > track.width() * 0.5f + kBeside) continue;
-                if (!After(*follower, back, at.percent)) {
+                if (!After(*follower, *back, at.percent)) {
                     Report(*object, "layer " + std::to_string(object->layer),
                            name + " puts " + PathOf(runner.gameObject()) + " back at " +
-                               Number(back) + ", not before the obstacle at " + Number(at.percent) +
-                               " on track " + track.id());
+                               Number(*back) + ", not before the obstacle at " +
+                               Number(at.percent) + " on track " + track.id());
                 }
             }
         };

@@ -1,5 +1,8 @@
 #include "platform/services/Analytics.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include "platform/services/BackgroundWork.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Debug.h"
+#include "platform/services/Fnv1a.h"
 
 namespace {
 
@@ -29,16 +33,8 @@ struct StartRecord {
     std::filesystem::path folder;
 };
 
-std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes) {
-    for (unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
-
 std::string Fingerprint(std::string_view key) {
-    std::uint64_t hash = Fnv1a(Fnv1a(0xcbf29ce484222325ULL, kFingerprintSalt), key);
+    std::uint64_t hash = Fnv1a(key, Fnv1a(kFingerprintSalt));
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016" PRIx64, hash);
     return hex;
@@ -85,11 +81,21 @@ std::string Failure(const std::filesystem::path& file, const std::string& why) {
 }
 
 // Written beside the record and renamed over it, so a kill mid-write never leaves half a file.
+// The temporary file is made afresh under a name no one else has, so neither another program nor
+// a leftover of a killed run can spoil the write.
 std::string WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (out == nullptr) return std::strerror(errno);
+    std::string name = file.string() + ".tmp-XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return std::strerror(errno);
+    const std::filesystem::path temporary = name;
+    std::FILE* out = fdopen(fd, "wb");
+    if (out == nullptr) {
+        const int openError = errno;
+        close(fd);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return std::strerror(openError);
+    }
     bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
     int writeError = errno;
     bool closed = std::fclose(out) == 0;
