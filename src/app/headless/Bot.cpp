@@ -1,6 +1,7 @@
 #include "app/headless/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,6 +83,10 @@ bool Bot::Solve(TouchPlan& plan, const LevelSimulation::Result& hit, Section& se
             if (Opening(plan, lift, step, passAt, section)) {
                 section.along = hit.along;
                 section.latestRelease = latest;
+                LevelSimulation::Watch stand;
+                stand.hitsFrom = INFINITY;
+                stand.seconds = lift + 0.2;
+                section.stopAlong = Try(With(plan, lift, -1.0), stand).along;
                 plan = With(plan, lift, section.press);
                 return true;
             }
@@ -129,6 +134,24 @@ bool Bot::Opening(const TouchPlan& plan, double lift, double step, double passAt
     section.earliestPress = inLow;
     section.latestPress = inHigh;
     return true;
+}
+
+double Bot::NextOpening(std::size_t index) {
+    const Section& section = outcome_.sections.at(index);
+    // The plan up to this section's open stretch.
+    TouchPlan plan = outcome_.plan;
+    plan.stretches.resize(index + 2);
+    plan.stretches.back().release = -1.0;
+    simulation_.KeepAt(plan, plan.stretches.back().press + kEarliestLift / 2.0);
+    const double passAt = section.along + kPastObstacle;
+    bool closed = false;
+    for (double at = section.latestPress + kScanSteps[1];
+         at <= section.release + kLongestWait + 1e-9; at += kScanSteps[1]) {
+        const bool ok = Passes(plan, section.release, at, passAt);
+        if (!ok) closed = true;
+        if (ok && closed) return at - section.earliestPress;
+    }
+    return 0.0;
 }
 
 Bot::Outcome Bot::Play() {

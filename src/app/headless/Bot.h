@@ -19,6 +19,8 @@ class Bot {
     struct Section {
         double along = 0.0;
         double release = 0.0;
+        // Where the runner stands once the finger is lifted there.
+        double stopAlong = 0.0;
         // The latest lift that still stops the runner safely before it.
         double latestRelease = 0.0;
         double press = 0.0;
@@ -41,6 +43,10 @@ class Bot {
     Bot(int level, std::uint64_t seed) : simulation_(level, seed) {}
 
     Outcome Play();
+    // After a win: how long after the start of section `index`'s opening the next one starts
+    // (the obstacle's cycle as the standing runner sees it); zero when none comes within the
+    // longest wait the search tries.
+    double NextOpening(std::size_t index);
 
   private:
     LevelSimulation::Result Try(const TouchPlan& plan, const LevelSimulation::Watch& watch);

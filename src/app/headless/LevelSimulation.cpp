@@ -8,6 +8,7 @@
 #endif
 
 #include "app/headless/PlayerRunner.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -80,10 +81,20 @@ void LevelSimulation::Queue(Game& game, const TouchPlan& plan, double from, doub
     }
 }
 
-LevelSimulation::Result LevelSimulation::Continue(Game& game, const Watch& watch) {
+LevelSimulation::Result LevelSimulation::Continue(Game& game, const Watch& watch,
+                                                  const Finger& finger) {
     Result result;
     const double started = Time::time;
+    bool held = false;
+    bool fell = false;
     while (game.engine->frame() * kFrame < watch.seconds) {
+        if (finger) {
+            const double next = game.engine->frame() * kFrame;
+            if (const bool want = finger({next, Along(game.follower), fell}); want != held) {
+                held = want;
+                game.engine->input().Queue({next, held});
+            }
+        }
         game.engine->Tick(kFrame);
         result.time = Time::time;
         result.along = Along(game.follower);
@@ -94,6 +105,7 @@ LevelSimulation::Result LevelSimulation::Continue(Game& game, const Watch& watch
         const bool falling = game.animator != nullptr && game.animator->GetBool("CaerHaciaDelante");
         const bool hit = falling && !game.down;
         game.down = falling;
+        fell = hit;
         if (hit && Time::time >= watch.hitsFrom) {
             result.end = End::Hit;
             break;
@@ -125,12 +137,13 @@ void LevelSimulation::KeepAt(const TouchPlan& plan, double at) {
     }
 }
 
-LevelSimulation::Result LevelSimulation::Fresh(const TouchPlan& plan, const Watch& watch) {
+LevelSimulation::Result LevelSimulation::Fresh(const TouchPlan& plan, const Watch& watch,
+                                               const Finger& finger) {
     Game game;
     Result result;
     if (Start(game)) {
         Queue(game, plan, 0.0, INFINITY);
-        result = Continue(game, watch);
+        result = Continue(game, watch, finger);
     } else {
         result.end = End::Broken;
     }
@@ -166,6 +179,14 @@ LevelSimulation::Result LevelSimulation::Forked(const TouchPlan& plan, const Wat
     // No copy to be had: from here on every trial replays from the start.
     kept_.reset();
     return Fresh(plan, watch);
+}
+
+LevelSimulation::Result LevelSimulation::Play(const Finger& finger, double seconds) {
+    kept_.reset();
+    Watch watch;
+    watch.hitsFrom = INFINITY;
+    watch.seconds = seconds;
+    return Fresh(TouchPlan{}, watch, finger);
 }
 
 LevelSimulation::Result LevelSimulation::Run(const TouchPlan& plan, const Watch& watch) {

@@ -41,6 +41,16 @@ class LevelSimulation {
         double played = 0.0;
     };
 
+    // What a player sees before each frame: the time, how far the runner has come and
+    // whether it was knocked down in the last frame.
+    struct Sight {
+        double time = 0.0;
+        double along = 0.0;
+        bool knockedDown = false;
+    };
+    // Whether the finger is on the screen for the next frame.
+    using Finger = std::function<bool(const Sight&)>;
+
     LevelSimulation(int level, std::uint64_t seed);
     ~LevelSimulation();
     LevelSimulation(const LevelSimulation&) = delete;
@@ -51,14 +61,16 @@ class LevelSimulation {
     void KeepAt(const TouchPlan& plan, double at);
     // `plan` must agree with the kept one before the kept point.
     Result Run(const TouchPlan& plan, const Watch& watch);
+    // A player deciding frame by frame, from a fresh game; knock-downs do not end it.
+    Result Play(const Finger& finger, double seconds);
 
   private:
     struct Game;
 
     bool Start(Game& game);
     static void Queue(Game& game, const TouchPlan& plan, double from, double to);
-    static Result Continue(Game& game, const Watch& watch);
-    Result Fresh(const TouchPlan& plan, const Watch& watch);
+    static Result Continue(Game& game, const Watch& watch, const Finger& finger = nullptr);
+    Result Fresh(const TouchPlan& plan, const Watch& watch, const Finger& finger = nullptr);
     Result Forked(const TouchPlan& plan, const Watch& watch);
 
     int level_;
