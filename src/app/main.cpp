@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/headless/BotCommand.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/EchoToken.h"
 #include "app/headless/GameStart.h"
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
     if (options.mode == RunMode::CheckLevels) {
         LevelChecker checker(std::cout);
         return checker.Run();
+    }
+    // The bot's trials keep their settings in memory: it never opens the data folder.
+    if (options.mode == RunMode::Bot) {
+        BotCommand bot(std::cout);
+        return bot.Run(options);
     }
     // Whatever the run needs is checked before anything is opened, so a bad folder or file
     // costs no stored value; only then is the data folder taken for this copy of the game.

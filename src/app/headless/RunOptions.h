@@ -12,7 +12,7 @@ struct LevelPlay {
 };
 
 // What the program does: play, or one of the headless tools that measure the levels.
-enum class RunMode { Play, CheckLevels };
+enum class RunMode { Play, CheckLevels, Bot };
 
 // What the command line asked for.
 struct RunOptions {
@@ -26,5 +26,7 @@ struct RunOptions {
     std::string dataDir;
     double seconds = 120.0;
     std::string screenshotFile;
+    // Where the bot saves its winning plan.
+    std::string writeInput;
     double screenshotAt = 0.0;
 };
