@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     }
     if (!options.headless) {
 #ifdef CARRERA_WITH_WINDOW
-        if (HasDisplay() || !options.screenshotFile.empty()) {
+        if (HasDisplay() || options.offscreen()) {
             WindowRunner window(std::cerr);
             return window.Run(options);
         }

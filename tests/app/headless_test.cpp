@@ -228,7 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"", "--headless --data-dir", "--data-dir"},
         BadRun{"", "--headless --screenshot", "--screenshot"},
         BadRun{"", "--headless --at 2", "--at"},
-        BadRun{"", "--screenshot {data}/shot.png --at -1", "--at: expected seconds from 0"}));
+        BadRun{"", "--screenshot {data}/shot.png --at -1", "--at: expected seconds from 0"},
+        BadRun{"", "--screenshot-every 1", "--screenshot-every requires --screenshot-dir"},
+        BadRun{"", "--screenshot-dir {data}/shots", "--screenshot-dir requires --screenshot-every"},
+        BadRun{"", "--screenshot-every 0 --screenshot-dir {data}/shots",
+               "--screenshot-every: expected seconds above 0"},
+        BadRun{"", "--screenshot {data}/a.png --screenshot-every 1 --screenshot-dir {data}/s",
+               "--screenshot excludes --screenshot-every"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, BadRunTest,

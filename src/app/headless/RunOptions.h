@@ -23,4 +23,10 @@ struct RunOptions {
     double seconds = 120.0;
     std::string screenshotFile;
     double screenshotAt = 0.0;
+    // A series of pictures, one every `screenshotEvery` seconds of game time from the start up
+    // to --seconds, written into `screenshotDir` and named by their game time.
+    double screenshotEvery = 0.0;
+    std::string screenshotDir;
+
+    bool offscreen() const { return !screenshotFile.empty() || !screenshotDir.empty(); }
 };
