@@ -18,11 +18,10 @@ struct Raiser {
     static inline GameEvent<> tick{"benchTick"};
 };
 
-// Listens the way gameplay components do: subscribed while enabled.
+// Listens the way gameplay components do: from OnEnable, while enabled.
 class Listener final : public Component {
   public:
-    void OnEnable() override { Raiser::tick.Subscribe(this, &Listener::Hit); }
-    void OnDisable() override { Raiser::tick.Unsubscribe(this, &Listener::Hit); }
+    void OnEnable() override { Listen(Raiser::tick, &Listener::Hit); }
 
     void Hit() {
         ++hits;

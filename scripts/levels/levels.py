@@ -131,9 +131,11 @@ def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=Non
         objs.append({"template": "Billete", "position": [0, 0.8, z]})
     if hammer_zone:
         (z1, z2) = hammer_zone
-        for name, zz, cls in [("ZonaMartillos", z1, "CamaraMartillo"), ("ZonaJugador", z2, "CamaraJugador")]:
+        # The zone that hands the view back reacts to anyone: it spans the player's lane only, so
+        # a rival passing it cannot take the view off the hammers (or off a rival's win).
+        for name, zz, cls, width in [("ZonaMartillos", z1, "CamaraMartillo", 4.4), ("ZonaJugador", z2, "CamaraJugador", 1.4)]:
             objs.append({"name": name, "position": [0, 1, zz], "components": [
-                {"type": "BoxCollider", "isTrigger": True, "size": [4.4, 2, 0.5]},
+                {"type": "BoxCollider", "isTrigger": True, "size": [width, 2, 0.5]},
                 {"type": cls, "_camaraJugador": "#camaras.jugador", "_camaraMartillos": "#camaras.martillos"}]})
     objs += obstacles
     objs += list(extra)

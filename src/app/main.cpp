@@ -5,11 +5,15 @@
 #include "app/headless/CommandLine.h"
 #include "app/headless/GameStart.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/StopRequest.h"
 #ifdef CARRERA_WITH_WINDOW
+#include "app/window/RefusalBox.h"
 #include "app/window/WindowRunner.h"
+#endif
 
 namespace {
 
+#ifdef CARRERA_WITH_WINDOW
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
@@ -17,23 +21,20 @@ bool HasDisplay() {
     }
     return false;
 }
-
-}  // namespace
 #endif
 
-int main(int argc, char** argv) {
-    RunOptions options;
-    CommandLine commandLine;
-    if (!commandLine.Parse(argc, argv, options)) {
-        (commandLine.exitCode() == 0 ? std::cout : std::cerr) << commandLine.message() << '\n';
-        return commandLine.exitCode();
+// One message and exit code 2, before anything played or was stored.
+int Refuse([[maybe_unused]] const RunOptions& options, const std::string& error) {
+    std::cerr << "carrera: " << error << '\n';
+#ifdef CARRERA_WITH_WINDOW
+    if (!options.headless && options.screenshotFile.empty() && HasDisplay()) {
+        ShowRefusal("carrera: " + error);
     }
-    // Whatever the run needs is checked before anything is opened, so a bad folder or file
-    // costs no stored value.
-    if (std::string error = CheckStart(options); !error.empty()) {
-        std::cerr << "carrera: " << error << '\n';
-        return 2;
-    }
+#endif
+    return 2;
+}
+
+int Play(const RunOptions& options) {
     if (!options.headless) {
 #ifdef CARRERA_WITH_WINDOW
         if (HasDisplay() || options.offscreen()) {
@@ -45,4 +46,22 @@ int main(int argc, char** argv) {
     }
     HeadlessRunner runner(std::cout);
     return runner.Run(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    StopRequest::Install();
+    RunOptions options;
+    CommandLine commandLine;
+    if (!commandLine.Parse(argc, argv, options)) {
+        (commandLine.exitCode() == 0 ? std::cout : std::cerr) << commandLine.message() << '\n';
+        return commandLine.exitCode();
+    }
+    // Whatever the run needs is checked before anything is opened, so a bad folder or file
+    // costs no stored value; only then is the data folder taken for this copy of the game.
+    std::string error = CheckStart(options);
+    if (error.empty()) error = OpenDataFolder(options);
+    if (!error.empty()) return Refuse(options, error);
+    return StopRequest::Finish(Play(options));
 }

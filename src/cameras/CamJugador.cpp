@@ -10,13 +10,8 @@ void CamJugador::Awake() {
 }
 
 void CamJugador::OnEnable() {
-    TapToStartPrueba::iniciarCarrera.Subscribe(this, &CamJugador::CambiarPrioridadIntro);
-    JugadorPrueba::volverAcamara.Subscribe(this, &CamJugador::CambiarPrioridadIntro);
-}
-
-void CamJugador::OnDisable() {
-    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &CamJugador::CambiarPrioridadIntro);
-    JugadorPrueba::volverAcamara.Unsubscribe(this, &CamJugador::CambiarPrioridadIntro);
+    Listen(TapToStartPrueba::iniciarCarrera, &CamJugador::CambiarPrioridadIntro);
+    Listen(JugadorPrueba::volverAcamara, &CamJugador::CambiarPrioridadIntro);
 }
 
 void CamJugador::CambiarPrioridadIntro() {

@@ -9,7 +9,6 @@ class CamJugador : public Component {
   public:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void CambiarPrioridadIntro();
 

@@ -15,10 +15,7 @@ class CamaraDeUnEvento : public Component {
         GameObject& objeto = gameObject();
         _camaraJugador = objeto.GetComponent<VirtualCamera>();
     }
-    void OnEnable() override { Evento.Subscribe(this, &CamaraDeUnEvento::CambiarPrioridadIntro); }
-    void OnDisable() override {
-        Evento.Unsubscribe(this, &CamaraDeUnEvento::CambiarPrioridadIntro);
-    }
+    void OnEnable() override { Listen(Evento, &CamaraDeUnEvento::CambiarPrioridadIntro); }
 
     void CambiarPrioridadIntro() {
         if (VirtualCamera* camara = _camaraJugador.get()) camara->SetPriority(Prioridad);

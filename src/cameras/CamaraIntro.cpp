@@ -9,11 +9,7 @@ void CamaraIntro::Awake() {
 }
 
 void CamaraIntro::OnEnable() {
-    TapToStartPrueba::iniciarCarrera.Subscribe(this, &CamaraIntro::CambiarPrioridad);
-}
-
-void CamaraIntro::OnDisable() {
-    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &CamaraIntro::CambiarPrioridad);
+    Listen(TapToStartPrueba::iniciarCarrera, &CamaraIntro::CambiarPrioridad);
 }
 
 void CamaraIntro::CambiarPrioridad() {

@@ -8,7 +8,6 @@ class CamaraIntro : public Component {
   public:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void CambiarPrioridad();
 

@@ -9,13 +9,8 @@ void CamaraPendulo::Awake() {
 }
 
 void CamaraPendulo::OnEnable() {
-    JugadorPrueba::cambiarCamara.Subscribe(this, &CamaraPendulo::CambiarPrioridadIntro);
-    JugadorPrueba::volverAcamara.Subscribe(this, &CamaraPendulo::BajarPrioridad);
-}
-
-void CamaraPendulo::OnDisable() {
-    JugadorPrueba::cambiarCamara.Unsubscribe(this, &CamaraPendulo::CambiarPrioridadIntro);
-    JugadorPrueba::volverAcamara.Unsubscribe(this, &CamaraPendulo::BajarPrioridad);
+    Listen(JugadorPrueba::cambiarCamara, &CamaraPendulo::CambiarPrioridadIntro);
+    Listen(JugadorPrueba::volverAcamara, &CamaraPendulo::BajarPrioridad);
 }
 
 void CamaraPendulo::CambiarPrioridadIntro() {

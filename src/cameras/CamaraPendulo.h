@@ -8,7 +8,6 @@ class CamaraPendulo : public Component {
   public:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void CambiarPrioridadIntro();
     void BajarPrioridad();

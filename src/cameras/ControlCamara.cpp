@@ -5,11 +5,7 @@
 #include "platform/scene/TypeBuilder.h"
 
 void ControlCamara::OnEnable() {
-    Intro::inicioCarrera.Subscribe(this, &ControlCamara::CambiarCamaraIntro);
-}
-
-void ControlCamara::OnDisable() {
-    Intro::inicioCarrera.Unsubscribe(this, &ControlCamara::CambiarCamaraIntro);
+    Listen(Intro::inicioCarrera, &ControlCamara::CambiarCamaraIntro);
 }
 
 void ControlCamara::Update() {

@@ -8,7 +8,6 @@
 class ControlCamara : public Component {
   public:
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void CambiarCamaraIntro();

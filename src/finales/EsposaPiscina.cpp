@@ -11,13 +11,8 @@ void EsposaPiscina::Start() {
 }
 
 void EsposaPiscina::OnEnable() {
-    SkinsEsposas::skinActualizada.Subscribe(this, &EsposaPiscina::ActualizarEsposa);
-    MovJugadorPrueba::onLlegoPiscina.Subscribe(this, &EsposaPiscina::PrenderEsposa);
-}
-
-void EsposaPiscina::OnDisable() {
-    SkinsEsposas::skinActualizada.Unsubscribe(this, &EsposaPiscina::ActualizarEsposa);
-    MovJugadorPrueba::onLlegoPiscina.Unsubscribe(this, &EsposaPiscina::PrenderEsposa);
+    Listen(SkinsEsposas::skinActualizada, &EsposaPiscina::ActualizarEsposa);
+    Listen(MovJugadorPrueba::onLlegoPiscina, &EsposaPiscina::PrenderEsposa);
 }
 
 void EsposaPiscina::ActualizarEsposa() {

@@ -11,7 +11,6 @@ class EsposaPiscina : public Component {
   public:
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void ActualizarEsposa();
     void PrenderEsposa();

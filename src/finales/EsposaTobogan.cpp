@@ -16,15 +16,9 @@ void EsposaTobogan::Awake() {
 }
 
 void EsposaTobogan::OnEnable() {
-    MovJugadorPrueba::seTiraPorElTobogan.Subscribe(this, &EsposaTobogan::TirarseTobogan);
-    MovJugadorPrueba::onLlegoPiscina.Subscribe(this, &EsposaTobogan::Apagar);
-    SkinsEsposas::skinActualizada.Subscribe(this, &EsposaTobogan::ActualizarEsposa);
-}
-
-void EsposaTobogan::OnDisable() {
-    MovJugadorPrueba::seTiraPorElTobogan.Unsubscribe(this, &EsposaTobogan::TirarseTobogan);
-    MovJugadorPrueba::onLlegoPiscina.Unsubscribe(this, &EsposaTobogan::Apagar);
-    SkinsEsposas::skinActualizada.Unsubscribe(this, &EsposaTobogan::ActualizarEsposa);
+    Listen(MovJugadorPrueba::seTiraPorElTobogan, &EsposaTobogan::TirarseTobogan);
+    Listen(MovJugadorPrueba::onLlegoPiscina, &EsposaTobogan::Apagar);
+    Listen(SkinsEsposas::skinActualizada, &EsposaTobogan::ActualizarEsposa);
 }
 
 void EsposaTobogan::TirarseTobogan() {

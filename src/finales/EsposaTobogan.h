@@ -13,7 +13,6 @@ class EsposaTobogan : public Component {
   public:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void TirarseTobogan();
     void Apagar();

@@ -4,11 +4,7 @@
 #include "platform/scene/TypeBuilder.h"
 
 void MostrarPose::OnEnable() {
-    Bailarines::terminoNivel.Subscribe(this, &MostrarPose::Mostrar);
-}
-
-void MostrarPose::OnDisable() {
-    Bailarines::terminoNivel.Unsubscribe(this, &MostrarPose::Mostrar);
+    Listen(Bailarines::terminoNivel, &MostrarPose::Mostrar);
 }
 
 void MostrarPose::Mostrar() {

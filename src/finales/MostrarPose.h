@@ -7,7 +7,6 @@
 class MostrarPose : public Component {
   public:
     void OnEnable() override;
-    void OnDisable() override;
 
     void Mostrar();
 

@@ -4,11 +4,7 @@
 #include "platform/scene/TypeBuilder.h"
 
 void MostrarPoseFull::OnEnable() {
-    Bailarines::DesbloqueoPose.Subscribe(this, &MostrarPoseFull::PoseFull);
-}
-
-void MostrarPoseFull::OnDisable() {
-    Bailarines::DesbloqueoPose.Unsubscribe(this, &MostrarPoseFull::PoseFull);
+    Listen(Bailarines::DesbloqueoPose, &MostrarPoseFull::PoseFull);
 }
 
 void MostrarPoseFull::PoseFull() {

@@ -7,7 +7,6 @@
 class MostrarPoseFull : public Component {
   public:
     void OnEnable() override;
-    void OnDisable() override;
 
     void PoseFull();
 

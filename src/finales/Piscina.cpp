@@ -6,11 +6,7 @@
 #include "player/MovJugadorPrueba.h"
 
 void Piscina::OnEnable() {
-    MovJugadorPrueba::onLlegoPiscina.Subscribe(this, &Piscina::SecuenciaFinal);
-}
-
-void Piscina::OnDisable() {
-    MovJugadorPrueba::onLlegoPiscina.Unsubscribe(this, &Piscina::SecuenciaFinal);
+    Listen(MovJugadorPrueba::onLlegoPiscina, &Piscina::SecuenciaFinal);
 }
 
 void Piscina::SecuenciaFinal() {

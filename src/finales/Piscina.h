@@ -12,7 +12,6 @@ class Piscina : public Component {
     static inline GameEvent<> terminoNivel{"Piscina.terminoNivel"};
 
     void OnEnable() override;
-    void OnDisable() override;
 
     void SecuenciaFinal();
 

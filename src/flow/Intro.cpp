@@ -8,11 +8,7 @@
 #include "platform/services/Debug.h"
 
 void Intro::OnEnable() {
-    SeleccionDePose::eligiendoPose.Subscribe(this, &Intro::SeleccionarDePoses);
-}
-
-void Intro::OnDisable() {
-    SeleccionDePose::eligiendoPose.Unsubscribe(this, &Intro::SeleccionarDePoses);
+    Listen(SeleccionDePose::eligiendoPose, &Intro::SeleccionarDePoses);
 }
 
 void Intro::Update() {

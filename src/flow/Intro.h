@@ -10,7 +10,6 @@ class Intro : public Component {
     static inline GameEvent<> inicioCarrera{"Intro.inicioCarrera"};
 
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void SeleccionarDePoses(bool eligiendo);

@@ -10,11 +10,7 @@ void TapToStart::Start() {
 }
 
 void TapToStart::OnEnable() {
-    Intro::inicioCarrera.Subscribe(this, &TapToStart::Deshabilitar);
-}
-
-void TapToStart::OnDisable() {
-    Intro::inicioCarrera.Unsubscribe(this, &TapToStart::Deshabilitar);
+    Listen(Intro::inicioCarrera, &TapToStart::Deshabilitar);
 }
 
 void TapToStart::Deshabilitar() {

@@ -10,7 +10,6 @@ class TapToStart : public Component {
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void Deshabilitar();
 

@@ -14,13 +14,8 @@ constexpr float kRetrasoClick = 0.3f;
 }  // namespace
 
 void TapToStartPrueba::OnEnable() {
-    CheckBoton::botonPresionado.Subscribe(this, &TapToStartPrueba::BotonPresionado);
-    SeleccionDePose::eligiendoPose.Subscribe(this, &TapToStartPrueba::EligiendoPose);
-}
-
-void TapToStartPrueba::OnDisable() {
-    CheckBoton::botonPresionado.Unsubscribe(this, &TapToStartPrueba::BotonPresionado);
-    SeleccionDePose::eligiendoPose.Unsubscribe(this, &TapToStartPrueba::EligiendoPose);
+    Listen(CheckBoton::botonPresionado, &TapToStartPrueba::BotonPresionado);
+    Listen(SeleccionDePose::eligiendoPose, &TapToStartPrueba::EligiendoPose);
 }
 
 void TapToStartPrueba::Update() {

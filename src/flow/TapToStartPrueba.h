@@ -11,7 +11,6 @@ class TapToStartPrueba : public Component {
     static inline GameEvent<> iniciarCarrera{"TapToStartPrueba.iniciarCarrera"};
 
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void BotonPresionado();

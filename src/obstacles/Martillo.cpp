@@ -5,11 +5,7 @@
 #include "platform/tween/Tweens.h"
 
 void Martillo::OnEnable() {
-    TapToStartPrueba::iniciarCarrera.Subscribe(this, &Martillo::Levantar);
-}
-
-void Martillo::OnDisable() {
-    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &Martillo::Levantar);
+    Listen(TapToStartPrueba::iniciarCarrera, &Martillo::Levantar);
 }
 
 void Martillo::Levantar() {

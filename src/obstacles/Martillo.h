@@ -6,7 +6,6 @@
 class Martillo : public Component {
   public:
     void OnEnable() override;
-    void OnDisable() override;
 
     void Levantar();
     void Bajar();

@@ -5,12 +5,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/TypeBuilder.h"
 
-void Esposa::SuscribirSeleccion(bool suscribir) {
-    if (suscribir) {
-        CheckBoton::onSeleccionEsposa.Subscribe(this, &Esposa::CambioDePose);
-    } else {
-        CheckBoton::onSeleccionEsposa.Unsubscribe(this, &Esposa::CambioDePose);
-    }
+void Esposa::EscucharSeleccion() {
+    Listen(CheckBoton::onSeleccionEsposa, &Esposa::CambioDePose);
 }
 
 namespace {

@@ -10,5 +10,5 @@ class Esposa : public EsposaCargada {
     void CambioDePose() { CambiarPose(); }
 
   private:
-    void SuscribirSeleccion(bool suscribir) override;
+    void EscucharSeleccion() override;
 };

@@ -31,19 +31,11 @@ void EsposaCargada::Awake() {
 }
 
 void EsposaCargada::OnEnable() {
-    JugadorPrueba::golpeObstaculo.Subscribe(this, &EsposaCargada::ActivarRagDoll);
-    MovJugadorPrueba::seTiraPorElTobogan.Subscribe(this, &EsposaCargada::TirarseTobogan);
-    SuscribirSeleccion(true);
-    MovJugadorPrueba::onLlegoPiscina.Subscribe(this, &EsposaCargada::Apagar);
-    CheckBoton::onSeleccionSkin.Subscribe(this, &EsposaCargada::InicializarDespuesDelCambio);
-}
-
-void EsposaCargada::OnDisable() {
-    JugadorPrueba::golpeObstaculo.Unsubscribe(this, &EsposaCargada::ActivarRagDoll);
-    MovJugadorPrueba::seTiraPorElTobogan.Unsubscribe(this, &EsposaCargada::TirarseTobogan);
-    SuscribirSeleccion(false);
-    MovJugadorPrueba::onLlegoPiscina.Unsubscribe(this, &EsposaCargada::Apagar);
-    CheckBoton::onSeleccionSkin.Unsubscribe(this, &EsposaCargada::InicializarDespuesDelCambio);
+    Listen(JugadorPrueba::golpeObstaculo, &EsposaCargada::ActivarRagDoll);
+    Listen(MovJugadorPrueba::seTiraPorElTobogan, &EsposaCargada::TirarseTobogan);
+    EscucharSeleccion();
+    Listen(MovJugadorPrueba::onLlegoPiscina, &EsposaCargada::Apagar);
+    Listen(CheckBoton::onSeleccionSkin, &EsposaCargada::InicializarDespuesDelCambio);
 }
 
 void EsposaCargada::InicializarCampos() {

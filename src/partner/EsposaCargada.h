@@ -16,7 +16,6 @@ class EsposaCargada : public Component {
   public:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     std::vector<Ref<GameObject>> poses;
 
@@ -29,7 +28,7 @@ class EsposaCargada : public Component {
         : _poseActual(std::move(clavePose)), registraCambio_(registraCambio) {}
 
     // The variant's own pose-selection event.
-    virtual void SuscribirSeleccion(bool suscribir) = 0;
+    virtual void EscucharSeleccion() = 0;
     void CambiarPose();
 
     void ActivarRagDoll();

@@ -5,14 +5,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/TypeBuilder.h"
 
-void EsposaPeloNegro::SuscribirSeleccion(bool suscribir) {
-    if (suscribir) {
-        CheckBoton::onSeleccionEsposaPeloNegro.Subscribe(this,
-                                                         &EsposaPeloNegro::CambioDePosePeloNegro);
-    } else {
-        CheckBoton::onSeleccionEsposaPeloNegro.Unsubscribe(this,
-                                                           &EsposaPeloNegro::CambioDePosePeloNegro);
-    }
+void EsposaPeloNegro::EscucharSeleccion() {
+    Listen(CheckBoton::onSeleccionEsposaPeloNegro, &EsposaPeloNegro::CambioDePosePeloNegro);
 }
 
 namespace {

@@ -10,5 +10,5 @@ class EsposaPeloNegro : public EsposaCargada {
     void CambioDePosePeloNegro() { CambiarPose(); }
 
   private:
-    void SuscribirSeleccion(bool suscribir) override;
+    void EscucharSeleccion() override;
 };

@@ -5,12 +5,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/TypeBuilder.h"
 
-void EsposaRubia::SuscribirSeleccion(bool suscribir) {
-    if (suscribir) {
-        CheckBoton::onSeleccionEsposaRubia.Subscribe(this, &EsposaRubia::CambioDePoseRubia);
-    } else {
-        CheckBoton::onSeleccionEsposaRubia.Unsubscribe(this, &EsposaRubia::CambioDePoseRubia);
-    }
+void EsposaRubia::EscucharSeleccion() {
+    Listen(CheckBoton::onSeleccionEsposaRubia, &EsposaRubia::CambioDePoseRubia);
 }
 
 namespace {

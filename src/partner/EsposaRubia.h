@@ -10,5 +10,5 @@ class EsposaRubia : public EsposaCargada {
     void CambioDePoseRubia() { CambiarPose(); }
 
   private:
-    void SuscribirSeleccion(bool suscribir) override;
+    void EscucharSeleccion() override;
 };

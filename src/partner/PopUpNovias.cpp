@@ -20,13 +20,8 @@ void PopUpNovias::Start() {
 }
 
 void PopUpNovias::OnEnable() {
-    JugadorPrueba::golpeObstaculo.Subscribe(this, &PopUpNovias::PopUps);
-    SkinsEsposas::skinActualizada.Subscribe(this, &PopUpNovias::ActualizarEsposa);
-}
-
-void PopUpNovias::OnDisable() {
-    JugadorPrueba::golpeObstaculo.Unsubscribe(this, &PopUpNovias::PopUps);
-    SkinsEsposas::skinActualizada.Unsubscribe(this, &PopUpNovias::ActualizarEsposa);
+    Listen(JugadorPrueba::golpeObstaculo, &PopUpNovias::PopUps);
+    Listen(SkinsEsposas::skinActualizada, &PopUpNovias::ActualizarEsposa);
 }
 
 void PopUpNovias::ActualizarEsposa() {

@@ -13,7 +13,6 @@ class PopUpNovias : public Component {
   public:
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void PopUps();
     void ActualizarEsposa();

@@ -12,11 +12,7 @@ void SkinsEsposas::Awake() {
 }
 
 void SkinsEsposas::OnEnable() {
-    CheckBoton::onSeleccionSkin.Subscribe(this, &SkinsEsposas::CambiarSkins);
-}
-
-void SkinsEsposas::OnDisable() {
-    CheckBoton::onSeleccionSkin.Unsubscribe(this, &SkinsEsposas::CambiarSkins);
+    Listen(CheckBoton::onSeleccionSkin, &SkinsEsposas::CambiarSkins);
 }
 
 void SkinsEsposas::CambiarSkins() {

@@ -14,7 +14,6 @@ class SkinsEsposas : public Component {
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void CambiarSkins();
 

@@ -56,13 +56,8 @@ void Jugador::Awake() {
 }
 
 void Jugador::OnEnable() {
-    Enemigos::llegoAlaMeta.Subscribe(this, &Jugador::PerdioLaCarrera);
-    SeleccionDePose::cambiarPose.Subscribe(this, &Jugador::CambiarEsposa);
-}
-
-void Jugador::OnDisable() {
-    Enemigos::llegoAlaMeta.Unsubscribe(this, &Jugador::PerdioLaCarrera);
-    SeleccionDePose::cambiarPose.Unsubscribe(this, &Jugador::CambiarEsposa);
+    Listen(Enemigos::llegoAlaMeta, &Jugador::PerdioLaCarrera);
+    Listen(SeleccionDePose::cambiarPose, &Jugador::CambiarEsposa);
 }
 
 int Jugador::TipoValido(int tipo) const {

@@ -20,7 +20,6 @@ class Jugador : public Component {
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
     void PerdioLaCarrera(bool perdio);

@@ -28,11 +28,7 @@ void JugadorPrueba::Awake() {
 }
 
 void JugadorPrueba::OnEnable() {
-    EnemigosPrueba::llegoAlaMeta.Subscribe(this, &JugadorPrueba::PerdioLaCarrera);
-}
-
-void JugadorPrueba::OnDisable() {
-    EnemigosPrueba::llegoAlaMeta.Unsubscribe(this, &JugadorPrueba::PerdioLaCarrera);
+    Listen(EnemigosPrueba::llegoAlaMeta, &JugadorPrueba::PerdioLaCarrera);
 }
 
 void JugadorPrueba::OnTriggerEnter(Collider& other) {

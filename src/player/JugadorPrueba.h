@@ -24,7 +24,6 @@ class JugadorPrueba : public Component {
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(Collision& collision) override;

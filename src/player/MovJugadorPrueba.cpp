@@ -12,11 +12,7 @@ void MovJugadorPrueba::Awake() {
 }
 
 void MovJugadorPrueba::OnEnable() {
-    TapToStartPrueba::iniciarCarrera.Subscribe(this, &MovJugadorPrueba::IniciarMovimiento);
-}
-
-void MovJugadorPrueba::OnDisable() {
-    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &MovJugadorPrueba::IniciarMovimiento);
+    Listen(TapToStartPrueba::iniciarCarrera, &MovJugadorPrueba::IniciarMovimiento);
 }
 
 void MovJugadorPrueba::Update() {
@@ -36,6 +32,7 @@ void MovJugadorPrueba::TirarseTobogan() {
     _enElTobogan = true;
     _followerJugador->SetFollow(true);  // down the rest of the track on its own
     StartRoutine(Retraso(0.5f));
+    llegoAlTobogan.Raise();
 }
 
 void MovJugadorPrueba::Sentarse(float delay) {

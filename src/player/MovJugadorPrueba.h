@@ -9,13 +9,15 @@
 class MovJugadorPrueba : public Component {
   public:
     static inline GameEvent<> inciarCarrera{"MovJugadorPrueba.inciarCarrera"};
+    // The runner has reached the slide trigger: from here on the race is his, half a second
+    // before he starts down the slide (seTiraPorElTobogan).
+    static inline GameEvent<> llegoAlTobogan{"MovJugadorPrueba.llegoAlTobogan"};
     static inline GameEvent<> seTiraPorElTobogan{"MovJugadorPrueba.seTiraPorElTobogan"};
     static inline GameEvent<> salioDelTobogan{"MovJugadorPrueba.salioDelTobogan"};
     static inline GameEvent<> onLlegoPiscina{"MovJugadorPrueba.onLlegoPiscina"};
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void IniciarMovimiento();

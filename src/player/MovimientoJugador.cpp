@@ -12,11 +12,7 @@ void MovimientoJugador::Awake() {
 }
 
 void MovimientoJugador::OnEnable() {
-    Intro::inicioCarrera.Subscribe(this, &MovimientoJugador::IniciarMovimiento);
-}
-
-void MovimientoJugador::OnDisable() {
-    Intro::inicioCarrera.Unsubscribe(this, &MovimientoJugador::IniciarMovimiento);
+    Listen(Intro::inicioCarrera, &MovimientoJugador::IniciarMovimiento);
 }
 
 void MovimientoJugador::Update() {

@@ -9,7 +9,6 @@ class MovimientoJugador : public Component {
   public:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void IniciarMovimiento();

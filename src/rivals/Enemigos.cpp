@@ -48,13 +48,8 @@ void Enemigos::Awake() {
 }
 
 void Enemigos::OnEnable() {
-    TapToStartPrueba::iniciarCarrera.Subscribe(this, &Enemigos::LlamarFollower);
-    Jugador::llegoMeta.Subscribe(this, &Enemigos::DejarDeCorrer);
-}
-
-void Enemigos::OnDisable() {
-    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &Enemigos::LlamarFollower);
-    Jugador::llegoMeta.Unsubscribe(this, &Enemigos::DejarDeCorrer);
+    Listen(TapToStartPrueba::iniciarCarrera, &Enemigos::LlamarFollower);
+    Listen(Jugador::llegoMeta, &Enemigos::DejarDeCorrer);
 }
 
 void Enemigos::LlamarFollower() {

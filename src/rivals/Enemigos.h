@@ -16,7 +16,6 @@ class Enemigos : public Component {
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
     void LlamarFollower();

@@ -38,13 +38,11 @@ void EnemigosPrueba::Awake() {
 }
 
 void EnemigosPrueba::OnEnable() {
-    TapToStartPrueba::iniciarCarrera.Subscribe(this, &EnemigosPrueba::LlamarFollower);
-    MovJugadorPrueba::seTiraPorElTobogan.Subscribe(this, &EnemigosPrueba::DejarCarrera);
-}
-
-void EnemigosPrueba::OnDisable() {
-    TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &EnemigosPrueba::LlamarFollower);
-    MovJugadorPrueba::seTiraPorElTobogan.Unsubscribe(this, &EnemigosPrueba::DejarCarrera);
+    Listen(TapToStartPrueba::iniciarCarrera, &EnemigosPrueba::LlamarFollower);
+    // A rival finishing after the runner reached the slide trigger, as after the slide itself,
+    // no longer wins: the couple is already on its way to the pool.
+    Listen(MovJugadorPrueba::llegoAlTobogan, &EnemigosPrueba::DejarCarrera);
+    Listen(MovJugadorPrueba::seTiraPorElTobogan, &EnemigosPrueba::DejarCarrera);
 }
 
 void EnemigosPrueba::LlamarFollower() {

@@ -12,14 +12,13 @@
 
 // A main-flow rival couple: sets off a moment after the race start, is knocked down by the
 // same obstacles as the player, and wins the race if it reaches `final` before the player
-// throws himself down the slide.
+// reaches the slide trigger.
 class EnemigosPrueba : public Component {
   public:
     static inline GameEvent<bool> llegoAlaMeta{"EnemigosPrueba.llegoAlaMeta"};
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 

@@ -7,11 +7,7 @@
 #include "platform/store/Prefs.h"
 
 void ApagarUIDinero::OnEnable() {
-    Piscina::terminoNivel.Subscribe(this, &ApagarUIDinero::Apagar);
-}
-
-void ApagarUIDinero::OnDisable() {
-    Piscina::terminoNivel.Unsubscribe(this, &ApagarUIDinero::Apagar);
+    Listen(Piscina::terminoNivel, &ApagarUIDinero::Apagar);
 }
 
 void ApagarUIDinero::Apagar() {

@@ -10,7 +10,6 @@
 class ApagarUIDinero : public Component {
   public:
     void OnEnable() override;
-    void OnDisable() override;
 
     void Apagar();
 

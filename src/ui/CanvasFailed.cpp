@@ -5,13 +5,8 @@
 #include "rivals/EnemigosPrueba.h"
 
 void CanvasFailed::OnEnable() {
-    EnemigosPrueba::llegoAlaMeta.Subscribe(this, &CanvasFailed::MostrarPanel);
-    Enemigos::llegoAlaMeta.Subscribe(this, &CanvasFailed::MostrarPanel);
-}
-
-void CanvasFailed::OnDisable() {
-    EnemigosPrueba::llegoAlaMeta.Unsubscribe(this, &CanvasFailed::MostrarPanel);
-    Enemigos::llegoAlaMeta.Unsubscribe(this, &CanvasFailed::MostrarPanel);
+    Listen(EnemigosPrueba::llegoAlaMeta, &CanvasFailed::MostrarPanel);
+    Listen(Enemigos::llegoAlaMeta, &CanvasFailed::MostrarPanel);
 }
 
 void CanvasFailed::MostrarPanel(bool prender) {

@@ -8,7 +8,6 @@
 class CanvasFailed : public Component {
   public:
     void OnEnable() override;
-    void OnDisable() override;
 
     void MostrarPanel(bool prender);
 

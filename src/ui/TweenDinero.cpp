@@ -20,11 +20,7 @@ void TweenDinero::Start() {
 }
 
 void TweenDinero::OnEnable() {
-    Dinero::dineroRecogido.Subscribe(this, &TweenDinero::Tween);
-}
-
-void TweenDinero::OnDisable() {
-    Dinero::dineroRecogido.Unsubscribe(this, &TweenDinero::Tween);
+    Listen(Dinero::dineroRecogido, &TweenDinero::Tween);
 }
 
 void TweenDinero::Tween(int valor) {

@@ -12,7 +12,6 @@ class TweenDinero : public Component {
   public:
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void Tween(int valor);
     void ActulizarTexto(float valor);

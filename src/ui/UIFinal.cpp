@@ -19,11 +19,7 @@ constexpr int kUltimaCargaConBarra = 1;
 }  // namespace
 
 void UIFinal::OnEnable() {
-    Piscina::terminoNivel.Subscribe(this, &UIFinal::PrenderPanel);
-}
-
-void UIFinal::OnDisable() {
-    Piscina::terminoNivel.Unsubscribe(this, &UIFinal::PrenderPanel);
+    Listen(Piscina::terminoNivel, &UIFinal::PrenderPanel);
 }
 
 void UIFinal::Start() {

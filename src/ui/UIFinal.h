@@ -12,7 +12,6 @@
 class UIFinal : public Component {
   public:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     void PrenderPanel();

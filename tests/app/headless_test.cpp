@@ -241,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadRun{"", "--headless --data-dir {file}", "data folder {file}: {file} is a file"},
         BadRun{"", "--headless --data-dir {file}/carrera", "{file} is a file, not a folder"},
+        BadRun{"", "--screenshot-every 1 --screenshot-dir {file}/shots",
+               "--screenshot-dir {file}/shots: {file} is not a folder"},
         BadRun{"XDG_DATA_HOME={file}", "--headless --level 1",
                "data folder {file}/carrera: {file} is a file"},
         BadRun{"CARRERA_ROOT={noLevels}", "--headless", "{noLevels}/levels: no such folder"},

@@ -21,14 +21,9 @@ class StartWatcher : public Component {
     std::vector<std::int64_t> pose;
     std::vector<bool> choosing;
     void OnEnable() override {
-        TapToStartPrueba::iniciarCarrera.Subscribe(this, &StartWatcher::Main);
-        Intro::inicioCarrera.Subscribe(this, &StartWatcher::Pose);
-        SeleccionDePose::eligiendoPose.Subscribe(this, &StartWatcher::Choosing);
-    }
-    void OnDisable() override {
-        TapToStartPrueba::iniciarCarrera.Unsubscribe(this, &StartWatcher::Main);
-        Intro::inicioCarrera.Unsubscribe(this, &StartWatcher::Pose);
-        SeleccionDePose::eligiendoPose.Unsubscribe(this, &StartWatcher::Choosing);
+        Listen(TapToStartPrueba::iniciarCarrera, &StartWatcher::Main);
+        Listen(Intro::inicioCarrera, &StartWatcher::Pose);
+        Listen(SeleccionDePose::eligiendoPose, &StartWatcher::Choosing);
     }
     void Main() { main.push_back(Time::frameCount); }
     void Pose() { pose.push_back(Time::frameCount); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/track/PathFollower.h"
+#include "platform/view/MeshRenderer.h"
 #include "platform/view/VirtualCamera.h"
 #include "player/MovimientoJugador.h"
 #include "rivals/Enemigos.h"
@@ -183,6 +186,54 @@ TEST_F(PoseFlow, ARivalFirstAtTheFinishMakesTheLaterFinishBankTheMoneyWithoutAWi
     EXPECT_EQ(events.Count("Bailarines.terminoNivel"), 0);
     EXPECT_EQ(game.log.Count("LLEGO A LA META"), 0);
 }
+
+// A player-only hazard of the first race, the runner's log line of its layer, and what it does
+// when the runner runs into it.
+struct Hazard {
+    const char* name;
+    const char* layer;
+    bool (*reacted)(const GameObject& hazard);
+};
+
+class PoseFlowHazard : public PoseFlow, public ::testing::WithParamInterface<Hazard> {};
+
+// The runner switches its collider off on every hit; the hazard still hears the same contact.
+TEST_P(PoseFlowHazard, ReactsToTheRunnerThatRunsIntoIt) {
+    const Hazard& hazard = GetParam();
+    Load(kFirstRace);
+    Play("poseflow/obstacles_level5.input");  // holds on through the course, hit after hit
+    GameObject* object = Find(hazard.name);
+    ASSERT_NE(object, nullptr);
+    const glm::vec3 at = object->transform.position();
+    const auto nearIt = [&] {
+        return std::abs(Find("Jugador")->transform.position().z - at.z) < 2.0f;
+    };
+    const auto hitsSoFar = [&] {
+        const auto& lines = game.log.lines();
+        return std::count(lines.begin(), lines.end(), std::string(hazard.layer));
+    };
+    auto hits = hitsSoFar();
+    while (Time::time < start + 60.0 && (hits == hitsSoFar() || !nearIt())) {
+        hits = hitsSoFar();
+        game.Frames(1);
+    }
+    ASSERT_TRUE(nearIt()) << "the input no longer runs into " << hazard.name;
+    EXPECT_FALSE(hazard.reacted(*object));
+    RunTo(Time::time - start + 0.25);
+    EXPECT_TRUE(hazard.reacted(*object));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstRace, PoseFlowHazard,
+    ::testing::Values(Hazard{"Bola", "9",
+                             [](const GameObject& ball) {
+                                 return !ball.GetComponent<MeshRenderer>()->enabled();
+                             }},
+                      Hazard{"BloqueTembloroso", "18",
+                             [](const GameObject& block) {
+                                 return std::abs(block.transform.eulerAngles().x) > 1.0f;
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PoseFlow, NineMudPitFinalesShowTheFullPoseAtTheFifthAndTheNinthOnly) {
     std::vector<bool> full;

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/headless/EchoToken.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,8 +26,18 @@ CLI::Validator WholeNumber(std::uint64_t min, std::uint64_t max) {
             const auto [stop, error] = std::from_chars(text.data(), end, value);
             if (text.empty() || error != std::errc() || stop != end || value < min || value > max) {
                 return "expected a whole number from " + std::to_string(min) + " to " +
-                       std::to_string(max) + ", got '" + text + "'";
+                       std::to_string(max) + ", got '" + EchoToken(text) + "'";
             }
+            return {};
+        },
+        "");
+}
+
+// An empty folder or file name would quietly mean the default or nothing at all.
+CLI::Validator NonEmpty(const char* what) {
+    return CLI::Validator(
+        [what](std::string& text) -> std::string {
+            if (text.empty()) return std::string("expected ") + what + ", got ''";
             return {};
         },
         "");
@@ -44,11 +56,45 @@ CLI::Validator Seconds(bool zeroAllowed) {
                 low || value > kMaxSeconds) {
                 return std::string("expected seconds ") + (zeroAllowed ? "from 0" : "above 0") +
                        " up to " + std::to_string(static_cast<int>(kMaxSeconds)) + ", got '" +
-                       text + "'";
+                       EchoToken(text) + "'";
             }
             return {};
         },
         "");
+}
+
+// A comma-separated list as the flag gave it; an empty item ("1,,2", "1,") is a typo.
+std::string SplitList(const char* flag, const std::string& text, std::vector<std::string>& items) {
+    items.clear();
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string item = text.substr(start, comma - start);
+        if (item.empty()) {
+            return std::string(flag) + ": empty item in the list '" + EchoToken(text) + "'";
+        }
+        items.push_back(item);
+        if (comma == std::string::npos) return {};
+        start = comma + 1;
+    }
+}
+
+std::string ReadLevels(const std::string& text, std::vector<int>& levels) {
+    std::vector<std::string> items;
+    if (std::string error = SplitList("--level", text, items); !error.empty()) return error;
+    const CLI::Validator whole = WholeNumber(0, std::numeric_limits<int>::max());
+    for (std::string& item : items) {
+        if (std::string error = whole(item); !error.empty()) return "--level: " + error;
+        levels.push_back(std::stoi(item));
+    }
+    return {};
+}
+
+std::string Leftover(const std::vector<std::string>& tokens) {
+    if (tokens.empty()) return {};
+    const std::string& first = tokens.front();
+    if (first.size() > 1 && first[0] == '-') return "unknown flag '" + EchoToken(first) + "'";
+    return "unexpected '" + EchoToken(first) + "' (every value follows its flag)";
 }
 
 // Pairs the levels with their scripts: one script for each level, or none at all.
@@ -83,18 +129,16 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     auto* headless =
         app.add_flag("--headless", options.headless,
                      "Run without a window: fixed 1/60 s frames, a timeline on stdout");
-    std::vector<int> levels;
-    app.add_option("--level", levels,
-                   "Start at this build index instead of the boot scene; headless, a list such "
-                   "as 1,2,3 plays them one after another, each in a fresh game")
-        ->delimiter(',')
-        ->check(WholeNumber(0, std::numeric_limits<int>::max()));
-    std::vector<std::string> inputs;
-    app.add_option("--input", inputs,
-                   "Scripted touches: lines 'TIME press X Y' / 'TIME release'; with a list of "
-                   "levels, one file for each, joined by commas")
-        ->delimiter(',')
-        ->check(CLI::ExistingFile);
+    std::string levelList;
+    auto* levelOption =
+        app.add_option("--level", levelList,
+                       "Start at this build index instead of the boot scene; headless, a list "
+                       "such as 1,2,3 plays them one after another, each in a fresh game");
+    std::string inputList;
+    auto* inputOption =
+        app.add_option("--input", inputList,
+                       "Scripted touches: lines 'TIME press X Y' / 'TIME release'; with a list of "
+                       "levels, one file for each, joined by commas");
     int rounds = 0;
     auto* roundsOption =
         app.add_option("--rounds", rounds,
@@ -104,11 +148,14 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
             ->needs(headless);
     app.add_option("--seed", options.seed, "Seed of the game's random draws")
         ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
-    app.add_option("--data-dir", options.dataDir, "Folder for stored settings and analytics");
+    app.add_option("--data-dir", options.dataDir, "Folder for stored settings and analytics")
+        ->check(NonEmpty("a folder"));
     app.add_option("--seconds", options.seconds, "Stop each level after this much game time")
         ->check(Seconds(false));
     auto* shot = app.add_option("--screenshot", options.screenshotFile,
-                                "Render offscreen to this PNG and exit");
+                                "Render offscreen to this PNG and exit")
+                     ->check(NonEmpty("a PNG file"))
+                     ->excludes(headless);
     app.add_option("--at", options.screenshotAt, "Game time of the screenshot")
         ->needs(shot)
         ->check(Seconds(true));
@@ -116,12 +163,16 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
                                  "Render offscreen a picture every this many seconds of game time "
                                  "up to --seconds, into --screenshot-dir")
                       ->check(Seconds(false))
-                      ->excludes(shot);
+                      ->excludes(shot)
+                      ->excludes(headless);
     auto* folder = app.add_option("--screenshot-dir", options.screenshotDir,
                                   "Folder for the pictures of --screenshot-every, named by their "
                                   "game time (0012.500.png)")
+                       ->check(NonEmpty("a folder"))
                        ->needs(every);
     every->needs(folder);
+    // Left-over tokens are reported here, echoed the way every bad token is.
+    app.allow_extras();
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -133,7 +184,13 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
         exitCode_ = 2;
         return false;
     }
-    if (std::string error = PairLevels(levels, inputs, options); !error.empty()) {
+    std::string error = Leftover(app.remaining());
+    std::vector<int> levels;
+    if (error.empty() && levelOption->count() > 0) error = ReadLevels(levelList, levels);
+    std::vector<std::string> inputs;
+    if (error.empty() && inputOption->count() > 0) error = SplitList("--input", inputList, inputs);
+    if (error.empty()) error = PairLevels(levels, inputs, options);
+    if (!error.empty()) {
         message_ = "carrera: " + error + "\nRun with --help for the flags.";
         exitCode_ = 2;
         return false;

@@ -1,8 +1,14 @@
 #include "app/headless/GameStart.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "app/headless/EchoToken.h"
 #include "app/headless/ScriptedInput.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Engine.h"
@@ -21,8 +27,20 @@ std::string CheckDataFolder(const fs::path& folder) {
     while (!existing.empty() && !fs::exists(existing, error))
         existing = existing.parent_path();
     if (existing.empty() || fs::is_directory(existing, error)) return {};
-    return "data folder " + folder.string() + ": " + existing.string() + " is " +
-           (fs::is_regular_file(existing, error) ? "a file" : "something else") + ", not a folder";
+    return "data folder " + EchoToken(folder.string()) + ": " + EchoToken(existing.string()) +
+           " is " + (fs::is_regular_file(existing, error) ? "a file" : "something else") +
+           ", not a folder";
+}
+
+// Every scene of the build is built once and thrown away: a level that would refuse to load
+// stops the run before anything plays or is stored, not when the game reaches it.
+std::string CheckScenes(const fs::path& root, std::uint64_t seed) {
+    Engine checker(EngineOptions{root, seed});
+    if (std::string error = checker.LoadBuild(); !error.empty()) return error;
+    for (int index = 0; index < checker.SceneCount(); ++index) {
+        if (std::string error = checker.CheckScene(index); !error.empty()) return error;
+    }
+    return {};
 }
 
 std::string CheckBuild(const RunOptions& options) {
@@ -52,6 +70,47 @@ std::string CheckBuild(const RunOptions& options) {
                    std::to_string(build.Count() - 1) + ")";
         }
     }
+    return CheckScenes(root, options.seed);
+}
+
+// The picture is written after the level played, so where it goes is checked first.
+std::string CheckScreenshot(const std::string& file) {
+    if (file.empty()) return {};
+    const fs::path path(file);
+    const std::string where = "--screenshot " + EchoToken(file) + ": ";
+    std::error_code error;
+    if (fs::is_directory(path, error)) return where + "is a directory";
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, error)) {
+        return where + "no folder " + EchoToken(folder.string());
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        return where + "cannot write in " + EchoToken(folder.string()) + " (" +
+               std::strerror(errno) + ")";
+    }
+    if (fs::exists(path, error) && access(path.c_str(), W_OK) != 0) {
+        return where + "cannot be written (" + std::strerror(errno) + ")";
+    }
+    return {};
+}
+
+// The folder of a series is made when the run starts; what stands in its way is found first.
+std::string CheckScreenshotFolder(const std::string& folder) {
+    if (folder.empty()) return {};
+    const std::string where = "--screenshot-dir " + EchoToken(folder) + ": ";
+    std::error_code error;
+    fs::path existing = fs::absolute(fs::path(folder), error);
+    while (!fs::exists(existing, error) && existing.has_parent_path() &&
+           existing != existing.parent_path()) {
+        existing = existing.parent_path();
+    }
+    if (!fs::is_directory(existing, error)) {
+        return where + EchoToken(existing.string()) + " is not a folder";
+    }
+    if (access(existing.c_str(), W_OK | X_OK) != 0) {
+        return where + "cannot write in " + EchoToken(existing.string()) + " (" +
+               std::strerror(errno) + ")";
+    }
     return {};
 }
 
@@ -60,18 +119,25 @@ std::string CheckBuild(const RunOptions& options) {
 std::string CheckStart(const RunOptions& options) {
     const fs::path data = options.dataDir.empty() ? DataFolder::Get() : fs::path(options.dataDir);
     if (std::string error = CheckDataFolder(data); !error.empty()) return error;
-    if (std::string error = CheckBuild(options); !error.empty()) return error;
     for (const LevelPlay& play : options.plays) {
         if (play.inputFile.empty()) continue;
         ScriptedInput script;
         if (std::string error = script.Load(play.inputFile); !error.empty()) return error;
     }
-    return {};
+    if (std::string error = CheckScreenshot(options.screenshotFile); !error.empty()) return error;
+    if (std::string error = CheckScreenshotFolder(options.screenshotDir); !error.empty()) {
+        return error;
+    }
+    return CheckBuild(options);
 }
 
-void OpenDataFolder(const RunOptions& options) {
+std::string OpenDataFolder(const RunOptions& options) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    Prefs::Open(DataFolder::Get());
+    const fs::path folder = DataFolder::Get();
+    if (std::string error = Prefs::Open(folder); !error.empty()) {
+        return "data folder " + EchoToken(folder.string()) + ": " + error;
+    }
+    return {};
 }
 
 std::string StartGame(const LevelPlay& play, Engine& engine) {

@@ -9,11 +9,14 @@ class Engine;
 // What both front ends do before their first frame.
 
 // Checks, before anything is opened or written, what the run will need: the data folder, the
-// levels folder and its build list with every scene it names, the levels asked for and their
-// input scripts. Empty text when all is there; otherwise where and what is wrong.
+// input scripts, where a screenshot goes, the levels folder and its build list with every scene
+// it names (each one built and thrown away) and the levels asked for. Empty text when all is
+// there; otherwise where and what is wrong.
 std::string CheckStart(const RunOptions& options);
-// Opens the data folder and the settings the flags name.
-void OpenDataFolder(const RunOptions& options);
+// Takes the data folder the flags name for this copy of the game and opens its settings. Empty
+// text on success; otherwise the message naming the folder and why it cannot be used (another
+// copy uses it, it cannot be written ...).
+std::string OpenDataFolder(const RunOptions& options);
 // Gives the engine its build, the level's scene and its scripted finger. Empty text on
 // success; otherwise what could not be loaded.
 std::string StartGame(const LevelPlay& play, Engine& engine);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/headless/GameStart.h"
+#include "app/headless/StopRequest.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventRegistry.h"
 #include "platform/scene/Time.h"
@@ -60,18 +61,19 @@ int HeadlessRunner::Run(const RunOptions& options) {
         }
     });
 
-    OpenDataFolder(options);
-
     int code = 0;
     const int rounds = options.rounds.value_or(1);
+    // A stop request ends the level being played where it is; nothing after it plays.
     for (int round = 1; round <= rounds && code == 0; ++round) {
         SceneCounts counts;
         for (const LevelPlay& play : options.plays) {
+            if (StopRequest::Requested()) break;
             if (!PlayLevel(options, play, counts)) {
                 code = kFailed;
                 break;
             }
         }
+        if (StopRequest::Requested()) break;
         if (code == 0 && options.rounds) PrintRound(round, counts);
     }
     Analytics::Flush();
@@ -94,6 +96,7 @@ bool HeadlessRunner::PlayLevel(const RunOptions& options, const LevelPlay& play,
     const auto frames = static_cast<long long>(options.seconds * 60.0 + 0.5);
     for (long long frame = 0; frame < frames; ++frame) {
         if (endAt_ >= 0.0 && Time::time + 1e-9 >= endAt_) break;
+        if (StopRequest::Requested()) break;
         engine.Tick(kFrame);
         if (!engine.sceneError().empty()) return false;
     }

@@ -1,14 +1,17 @@
 #include "app/headless/ScriptedInput.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "app/headless/EchoToken.h"
+#include "platform/scene/TextFile.h"
+
 std::string ScriptedInput::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return path + ": cannot be opened";
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string text;
+    if (std::string problem = TextFile::Read(path, text, kMaxBytes); !problem.empty()) {
+        return EchoToken(path) + ": " +
+               (problem == TextFile::kMissing ? "cannot be opened" : problem);
+    }
+    return Parse(text, EchoToken(path));
 }
 
 std::string ScriptedInput::Parse(const std::string& text, const std::string& name) {
@@ -27,9 +30,9 @@ std::string ScriptedInput::Parse(const std::string& text, const std::string& nam
         TouchEvent event;
         std::istringstream timeText(first);
         if (!(timeText >> event.time) || !timeText.eof() || event.time < 0.0) {
-            return where + "expected a time in seconds, got '" + first + "'";
+            return where + "expected a time in seconds, got '" + EchoToken(first) + "'";
         }
-        if (event.time < last) return where + "time goes back (" + first + ")";
+        if (event.time < last) return where + "time goes back (" + EchoToken(first) + ")";
         last = event.time;
         std::string action;
         if (!(words >> action) || (action != "press" && action != "release")) {
@@ -50,7 +53,7 @@ std::string ScriptedInput::Parse(const std::string& text, const std::string& nam
             return where + "expected X and Y numbers";
         }
         std::string extra;
-        if (words.clear(), words >> extra) return where + "unexpected '" + extra + "'";
+        if (words.clear(), words >> extra) return where + "unexpected '" + EchoToken(extra) + "'";
         events.push_back(event);
     }
     events_ = std::move(events);

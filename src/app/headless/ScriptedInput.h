@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 // Blank lines and lines starting with '#' are skipped; times never go back.
 class ScriptedInput {
   public:
+    // A script of a whole level is a few kilobytes; far more is a wrong file.
+    static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
+
     // Empty text on success; otherwise "file:line: what".
     std::string Load(const std::string& path);
     std::string Parse(const std::string& text, const std::string& name);

@@ -16,6 +16,8 @@ void GlWindow::Close() {
 
 std::string GlWindow::Open(int width, int height, bool offscreen) {
     if (!started_) {
+        // The game handles SIGTERM and SIGINT itself, in every mode alike.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             return std::string("SDL could not start its video: ") + SDL_GetError();
         }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/headless/GameStart.h"
+#include "app/headless/StopRequest.h"
 #include "app/sound/SoundCues.h"
 #include "app/sound/SoundOutput.h"
 #include "app/window/GlWindow.h"
@@ -26,6 +27,10 @@
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
+// Exit codes: what the player gave (a level, a script, the picture's file) was bad; or the
+// machine could not show the game.
+constexpr int kBadInput = 2;
+constexpr int kNoWindow = 1;
 
 // The game's events reach the front end only while the window is up, and never after.
 class EventHook {
@@ -50,9 +55,15 @@ std::string SeriesFile(const std::string& folder, std::int64_t frame) {
 
 }  // namespace
 
-int WindowRunner::Fail(const std::string& what) {
+int WindowRunner::Fail(const std::string& what, int code) {
     err_ << "carrera: " << what << '\n';
-    return 1;
+    return code;
+}
+
+int WindowRunner::SceneFailed(const Engine& engine, const std::string& error) {
+    // The engine has already said why a scene did not load; anything else is said here.
+    if (engine.sceneError().empty()) return Fail(error, kBadInput);
+    return kBadInput;
 }
 
 int WindowRunner::Run(const RunOptions& options) {
@@ -63,17 +74,16 @@ int WindowRunner::Run(const RunOptions& options) {
     if (std::string error =
             window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, offscreen);
         !error.empty()) {
-        return Fail(error);
+        return Fail(error, kNoWindow);
     }
     Renderer renderer;
-    if (std::string error = renderer.Init(); !error.empty()) return Fail(error);
+    if (std::string error = renderer.Init(); !error.empty()) return Fail(error, kNoWindow);
 
-    OpenDataFolder(options);
     int code = 0;
     {
         Engine engine(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
         if (std::string error = StartGame(options, engine); !error.empty()) {
-            code = Fail(error);
+            code = SceneFailed(engine, error);
         } else {
             code = offscreen ? Screenshot(engine, window, renderer, options)
                              : Play(engine, window, renderer);
@@ -98,7 +108,7 @@ int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
     pointer.SetWindowSize(size.x, size.y);
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (;;) {
+    while (!StopRequest::Requested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return 0;
@@ -124,7 +134,7 @@ int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
         const double real = static_cast<double>(now - last) / frequency;
         last = now;
         const double dt = clock.Advance(engine, real);
-        if (!engine.sceneError().empty()) return Fail(engine.sceneError());
+        if (!engine.sceneError().empty()) return kBadInput;
         if (dt > 0.0) cues.Observe(engine);
         mute.Observe(engine);
         const glm::ivec2 pixels = window.drawableSize();
@@ -132,6 +142,7 @@ int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
         window.Swap();
         if (clock.paused()) SDL_WaitEventTimeout(nullptr, 100);
     }
+    return 0;
 }
 
 int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& renderer,
@@ -141,7 +152,7 @@ int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& rendere
     if (series) {
         std::error_code error;
         std::filesystem::create_directories(options.screenshotDir, error);
-        if (error) return Fail(options.screenshotDir + ": " + error.message());
+        if (error) return Fail(options.screenshotDir + ": " + error.message(), kBadInput);
     }
     const auto frameOf = [](double seconds) {
         return static_cast<std::int64_t>(std::llround(seconds * 60.0));
@@ -157,8 +168,10 @@ int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& rendere
     EventHook hook(cues, mute);
     mute.Observe(engine);
     while (nextFrame <= lastFrame) {
+        // A run stopped before its picture leaves no picture.
+        if (StopRequest::Requested()) return 0;
         engine.Tick(kFixedFrame);
-        if (!engine.sceneError().empty()) return Fail(engine.sceneError());
+        if (!engine.sceneError().empty()) return kBadInput;
         mute.Observe(engine);
         if (engine.frame() <= nextFrame) {
             renderer.Animate(engine, static_cast<float>(kFixedFrame));
@@ -168,7 +181,8 @@ int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& rendere
         const FrameCapture capture = FrameCapture::Read(pixels.x, pixels.y);
         const std::string file =
             series ? SeriesFile(options.screenshotDir, nextFrame) : options.screenshotFile;
-        if (std::string error = capture.WritePng(file); !error.empty()) return Fail(error);
+        if (std::string error = capture.WritePng(file); !error.empty())
+            return Fail(error, kBadInput);
         if (!series) break;
         while (nextFrame < engine.frame())
             nextFrame = frameOf(static_cast<double>(++shots) * options.screenshotEvery);

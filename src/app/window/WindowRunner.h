@@ -17,13 +17,15 @@ class WindowRunner {
   public:
     explicit WindowRunner(std::ostream& err) : err_(err) {}
 
-    // The process exit code: 0, or 1 when the window, a scene, the input or the picture failed.
+    // The process exit code: 0; 2 when a scene, the input or the picture failed (with one
+    // message); 1 when no window could be opened. SIGTERM and SIGINT end it between frames.
     int Run(const RunOptions& options);
 
   private:
     int Play(Engine& engine, GlWindow& window, Renderer& renderer);
     int Screenshot(Engine& engine, GlWindow& window, Renderer& renderer, const RunOptions& options);
-    int Fail(const std::string& what);
+    int Fail(const std::string& what, int code);
+    int SceneFailed(const Engine& engine, const std::string& error);
 
     std::ostream& err_;
 };

@@ -1,5 +1,7 @@
 #include "platform/canvas/CanvasFieldCodecs.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 bool InUnitRange(float value) {

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/TriggerMeshAlgorithm.h"
+
 namespace {
 
 constexpr float kGravity = -9.81f;
@@ -24,6 +26,8 @@ class FilterCallback : public btOverlapFilterCallback {
 struct BulletWorld::Parts {
     explicit Parts(const PairFilter& filter)
         : callback(filter),
+          convexFirst(false),
+          meshFirst(true),
           dispatcher(&configuration),
           world(&dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity(btVector3(0.0f, kGravity, 0.0f));
@@ -31,10 +35,20 @@ struct BulletWorld::Parts {
         // triangles, so a body lands on a face rather than tipping on its first point.
         configuration.setConvexConvexMultipointIterations(3, 3);
         world.getPairCache()->setOverlapFilterCallback(&callback);
+        for (const int convex :
+             {BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
+            dispatcher.registerCollisionCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE,
+                                                   &convexFirst);
+            dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex,
+                                                   &meshFirst);
+        }
     }
 
     // Declared first so that it outlives the world that points at it.
     FilterCallback callback;
+    // Trigger pairs against the track's mesh; the dispatcher holds on to these.
+    TriggerMeshAlgorithm::CreateFunc convexFirst;
+    TriggerMeshAlgorithm::CreateFunc meshFirst;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;

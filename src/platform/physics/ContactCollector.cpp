@@ -12,10 +12,6 @@
 
 namespace {
 
-// A pair starts to touch within this distance (shapes that rest on each other hover around
-// zero), and keeps touching while Bullet keeps any point of it.
-constexpr float kTouchDistance = 0.01f;
-
 const ColliderProxy* Resolve(const btCollisionObject& object, int child) {
     if (object.getUserIndex() == kColliderProxy) {
         return static_cast<const ColliderProxy*>(object.getUserPointer());

@@ -34,6 +34,10 @@ struct ContactEnter {
 // touches. Bullet may report one pair in several manifolds and points; each pair counts once.
 class ContactCollector {
   public:
+    // A pair starts to touch within this distance (shapes that rest on each other hover around
+    // zero), and keeps touching while Bullet keeps any point of it.
+    static constexpr float kTouchDistance = 0.01f;
+
     // The pairs that started to touch in this step, by collider id.
     void Collect(const BulletWorld& bullet, const LayerMatrix& layers,
                  std::vector<ContactEnter>& enters);

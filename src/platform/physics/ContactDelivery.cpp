@@ -61,11 +61,13 @@ void ContactDelivery::Order(Engine& engine) {
 }
 
 bool ContactDelivery::StillOn(const Call& call) {
+    // Only the objects count: a handler that switches a collider off (the pose-flow runner on
+    // every hit) must not take the same hit from the obstacle. The collider's state counts from
+    // the next step.
     const auto on = [](const GameObject& object) {
         return object.activeInHierarchy() && !object.IsMarkedForDestroy();
     };
-    return call.self->isActiveAndEnabled() && call.other->isActiveAndEnabled() &&
-           on(*call.receiver) && on(*call.otherObject) && on(call.self->gameObject());
+    return on(*call.receiver) && on(*call.otherObject) && on(call.self->gameObject());
 }
 
 void ContactDelivery::Run(const Call& call) {

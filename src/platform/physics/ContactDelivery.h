@@ -11,8 +11,9 @@
 class Engine;
 
 // Hands the enters of a step to the components of both sides, once, after the step: ordered by
-// the scene order of the receiving object, then of the other one. A pair an earlier callback
-// ended (a collider disabled, an object deactivated or marked for destruction) is dropped.
+// the scene order of the receiving object, then of the other one. A pair whose object an earlier
+// callback deactivated or marked for destruction is dropped; a collider switched off still lets
+// both halves of its contacts of this step through.
 class ContactDelivery {
   public:
     void Deliver(Engine& engine, const std::vector<ContactEnter>& enters);

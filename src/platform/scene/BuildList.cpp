@@ -1,20 +1,18 @@
 #include "platform/scene/BuildList.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/JsonReader.h"
+#include "platform/scene/TextFile.h"
 
 std::string BuildList::Load(const std::filesystem::path& levelsFolder) {
     const std::string where = "levels/build.json";
-    std::ifstream in(levelsFolder / "build.json", std::ios::binary);
-    if (!in) return where + ": missing";
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (std::string problem = TextFile::Read(levelsFolder / "build.json", text); !problem.empty()) {
+        return where + ": " + (problem == TextFile::kMissing ? "missing" : problem);
+    }
     nlohmann::json json;
-    if (std::string problem = JsonReader::Parse(text.str(), json); !problem.empty()) {
+    if (std::string problem = JsonReader::Parse(text, json); !problem.empty()) {
         return where + ": " + problem;
     }
     if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {

@@ -10,11 +10,13 @@
 
 Component::~Component() {
     EndRoutines();
+    StopListening();
 #ifndef NDEBUG
     // A freed component still on an event's list would be called through freed memory by the
     // next raise: stop here, loudly, while the culprit is known.
     if (const EventBase* event = EventRegistry::FindSubscription(this)) {
-        std::fprintf(stderr, "freed component still subscribed to %s: unsubscribe in OnDisable\n",
+        std::fprintf(stderr,
+                     "freed component still subscribed to %s: listen with Listen in OnEnable\n",
                      event->Name().c_str());
         std::abort();
     }
@@ -52,7 +54,14 @@ void Component::Refresh() {
         OnEnable();
     } else {
         OnDisable();
+        StopListening();
     }
+}
+
+void Component::StopListening() {
+    for (EventBase* event : heard_)
+        event->Drop(this);
+    heard_.clear();
 }
 
 void Component::StartRoutine(Routine routine) {

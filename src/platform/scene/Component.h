@@ -5,6 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 
+class EventBase;
 class GameObject;
 class Transform;
 class Collider;
@@ -45,6 +46,13 @@ class Component : public Object {
     void Invoke(void (T::*method)(), double delay) {
         ScheduleCall(BoundCall<>(static_cast<T*>(this), method), delay);
     }
+    // Listens to a game event until this component is disabled or freed, so OnEnable is the
+    // place to call it and nothing has to be undone by hand.
+    template <typename Event, typename T, typename... Args>
+    void Listen(Event& event, void (T::*method)(Args...)) {
+        event.Subscribe(static_cast<T*>(this), method);
+        heard_.push_back(&event);
+    }
 
   private:
     friend class GameObject;
@@ -57,6 +65,7 @@ class Component : public Object {
     // running Awake, OnEnable and OnDisable as needed.
     void Refresh();
     void EndRoutines();
+    void StopListening();
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -65,4 +74,5 @@ class Component : public Object {
     bool started_ = false;
     bool startQueued_ = false;
     std::vector<RoutineState*> routines_;
+    std::vector<EventBase*> heard_;
 };

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "platform/scene/EventRegistry.h"
-#include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/scene/TextFile.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Debug.h"
 #include "platform/services/Random.h"
@@ -16,6 +15,11 @@ namespace {
 
 constexpr double kFixedStep = 0.02;
 constexpr double kClockTolerance = 1e-9;
+
+// A missing level is the one case where the file name alone says what is wrong.
+std::string Unreadable(const std::string& problem) {
+    return problem == TextFile::kMissing ? "cannot be opened" : problem;
+}
 
 std::vector<void (*)()>& ResetHooks() {
     static std::vector<void (*)()> hooks;
@@ -227,28 +231,41 @@ std::string Engine::LoadSceneNow(int index) {
     return LoadSceneFile(options_.root / build_.File(index), index);
 }
 
+std::string Engine::CheckScene(int index) {
+    ClearScene(index);
+    if (index < 0 || index >= build_.Count()) {
+        return "no scene " + std::to_string(index) + " in the build (it has " +
+               std::to_string(build_.Count()) + ")";
+    }
+    const std::string& file = build_.File(index);
+    std::string text;
+    if (std::string problem = TextFile::Read(options_.root / file, text); !problem.empty()) {
+        return file + ": " + Unreadable(problem);
+    }
+    std::vector<std::unique_ptr<GameObject>> made;
+    SceneBuilder builder(*this, templates_);
+    std::string error = builder.BuildSceneText(text, file, made);
+    // What the scene's sections set up (tracks, the contact matrix) goes with it.
+    ClearScene(index);
+    return error;
+}
+
 std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) {
     const std::string file = index >= 0 ? build_.File(index) : path.filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (std::string problem = TextFile::Read(path, text); !problem.empty()) {
         // A level that cannot be read still ends the old one, like any refused level.
         ClearScene(index);
-        return RefuseScene(index, file + ": cannot be opened");
+        return RefuseScene(index, file + ": " + Unreadable(problem));
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadSceneText(text.str(), file, index);
+    return LoadSceneText(text, file, index);
 }
 
 std::string Engine::LoadSceneText(const std::string& text, const std::string& file, int index) {
     ClearScene(index);
-    nlohmann::json scene;
-    if (std::string error = JsonReader::Parse(text, scene); !error.empty()) {
-        return RefuseScene(index, file + ": " + error);
-    }
     std::vector<std::unique_ptr<GameObject>> made;
     SceneBuilder builder(*this, templates_);
-    if (std::string error = builder.BuildScene(scene, file, made); !error.empty()) {
+    if (std::string error = builder.BuildSceneText(text, file, made); !error.empty()) {
         return RefuseScene(index, error);
     }
     sceneError_.clear();

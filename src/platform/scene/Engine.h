@@ -51,6 +51,10 @@ class Engine {
     std::string LoadBuild();
     // Builds a scene of the build at once (the boot scene before the first frame; tests).
     std::string LoadSceneNow(int index);
+    // Builds scene `index` of the build and throws it away, as a check before anything plays:
+    // no component runs and nothing is logged. Ends the active scene. Empty text when the scene
+    // would load; otherwise the same message loading it would give.
+    std::string CheckScene(int index);
     // Builds a scene file at once as the active scene (tests, tools).
     std::string LoadSceneFile(const std::filesystem::path& file, int index = -1);
     // Builds scene text at once as the active scene; `file` names it in errors (tools, fuzzing).

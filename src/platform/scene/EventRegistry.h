@@ -16,6 +16,8 @@ class EventBase {
     const std::string& Name() const { return name_; }
     virtual void Reset() = 0;
     virtual bool IsSubscribed(const Component* component) const = 0;
+    // Removes every listener the component owns (what Listen undoes on disable).
+    virtual void Drop(const Component* component) = 0;
 
     // The headless timeline prints every raise; off by default.
     using TraceSink = std::function<void(std::string_view event, std::string_view payload)>;

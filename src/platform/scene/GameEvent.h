@@ -75,6 +75,18 @@ class GameEvent final : public EventBase {
         return false;
     }
 
+    void Drop(const Component* component) override {
+        Replace([&](std::vector<Listener>& list) {
+            std::size_t kept = 0;
+            for (const Listener& listener : list) {
+                if (listener.owner() != component) list[kept++] = listener;
+            }
+            const bool changed = kept != list.size();
+            list.resize(kept);
+            return changed;
+        });
+    }
+
   private:
     struct Snapshot {
         std::vector<Listener> listeners;

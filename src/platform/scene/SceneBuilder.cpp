@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonNumber.h"
+#include "platform/scene/JsonReader.h"
 #include "platform/scene/TemplateLibrary.h"
 
 namespace {
@@ -68,6 +71,15 @@ std::string SceneBuilder::Label(const GameObject& object, const nlohmann::json& 
     return label;
 }
 
+std::string SceneBuilder::BuildSceneText(const std::string& text, const std::string& file,
+                                         std::vector<std::unique_ptr<GameObject>>& out) {
+    nlohmann::json scene;
+    if (std::string error = JsonReader::Parse(text, scene); !error.empty()) {
+        return file + ": " + error;
+    }
+    return BuildScene(scene, file, out);
+}
+
 std::string SceneBuilder::BuildScene(const nlohmann::json& scene, const std::string& file,
                                      std::vector<std::unique_ptr<GameObject>>& out) {
     out_ = &out;
@@ -103,7 +115,7 @@ std::string SceneBuilder::BuildCopy(const Template& source,
     IdScope& scope = scopes_.emplace_back();
     scope.file = source.file;
     GameObject* made = nullptr;
-    std::string error = BuildObject(source.root, scope, nullptr, made);
+    std::string error = BuildObject(*source.root, scope, nullptr, made);
     if (!error.empty()) return error;
     return SetFields();
 }
@@ -158,7 +170,7 @@ std::string SceneBuilder::BuildPlaced(const nlohmann::json& desc, IdScope& scope
 
     IdScope& inner = scopes_.emplace_back();
     inner.file = source->file;
-    error = BuildObject(source->root, inner, parent, made);
+    error = BuildObject(*source->root, inner, parent, made);
     if (!error.empty()) return error;
 
     // The placing file's own values go on top of the template's.
@@ -303,7 +315,7 @@ std::string SceneBuilder::AddComponents(const nlohmann::json& list, const IdScop
             if (type->FindField(field) == nullptr) {
                 return Where(scope, label, typeName, field) + ": unknown field";
             }
-            pending_.push_back({component, type, field, value, &scope, label});
+            pending_.push_back({component, type, field, &value, &scope, label});
         }
     }
     return {};
@@ -319,7 +331,7 @@ std::string SceneBuilder::SetFields() {
         context_.object = field.object;
         context_.component = field.type->name;
         context_.field = field.name;
-        std::string error = rule->read(*field.component, field.value, context_, *rule);
+        std::string error = rule->read(*field.component, *field.value, context_, *rule);
         if (!error.empty()) {
             return Where(*field.scope, field.object, field.type->name, field.name) + ": " + error;
         }

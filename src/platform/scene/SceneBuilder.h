@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Template.h"
@@ -32,17 +32,21 @@ class SceneBuilder {
     SceneBuilder(Engine& engine, TemplateLibrary& templates);
 
     // Empty text on success; `out` then holds every object in scene order.
-    std::string BuildScene(const nlohmann::json& scene, const std::string& file,
-                           std::vector<std::unique_ptr<GameObject>>& out);
+    std::string BuildSceneText(const std::string& text, const std::string& file,
+                               std::vector<std::unique_ptr<GameObject>>& out);
     // out[0] is the copy's root.
     std::string BuildCopy(const Template& source, std::vector<std::unique_ptr<GameObject>>& out);
 
   private:
+    std::string BuildScene(const nlohmann::json& scene, const std::string& file,
+                           std::vector<std::unique_ptr<GameObject>>& out);
+
     struct PendingField {
         Component* component;
         const ComponentType* type;
         std::string name;
-        nlohmann::json value;
+        // Within the file or template being built, which outlives the build.
+        const nlohmann::json* value;
         const IdScope* scope;
         std::string object;
     };

@@ -1,12 +1,13 @@
 #include "platform/scene/TemplateLibrary.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/scene/TextFile.h"
 
 namespace {
 
@@ -40,16 +41,15 @@ TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
     }
     const std::filesystem::path path = folder_ / (name + ".json");
     const std::string file = "assets/" + name + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "missing template '" + name + "' (" + file + ")";
+    std::string text;
+    if (std::string problem = TextFile::Read(path, text); !problem.empty()) {
+        error = problem == TextFile::kMissing ? "missing template '" + name + "' (" + file + ")"
+                                              : file + ": " + problem;
         failed_[name] = error;
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     nlohmann::json parsed;
-    if (std::string problem = JsonReader::Parse(text.str(), parsed); !problem.empty()) {
+    if (std::string problem = JsonReader::Parse(text, parsed); !problem.empty()) {
         error = file + ": " + problem;
         failed_[name] = error;
         return nullptr;
@@ -62,7 +62,7 @@ TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
     auto made = std::make_unique<Template>();
     made->name = name;
     made->file = file;
-    made->root = std::move(parsed);
+    made->root = std::make_shared<const nlohmann::json>(std::move(parsed));
 
     loading_.insert(name);
     std::vector<std::unique_ptr<GameObject>> scratch;

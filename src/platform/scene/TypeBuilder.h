@@ -129,11 +129,11 @@ class TypeBuilder {
                 }
             }
             if (self.positive && !type_builder::AllNumbers(value, [](auto v) { return v > 0; })) {
-                return "must be positive, got " + j.dump();
+                return "must be positive, got " + field_text::Got(j);
             }
             if (self.nonNegative &&
                 !type_builder::AllNumbers(value, [](auto v) { return v >= 0; })) {
-                return "must not be negative, got " + j.dump();
+                return "must not be negative, got " + field_text::Got(j);
             }
             static_cast<T&>(c).*member = std::move(value);
             return {};

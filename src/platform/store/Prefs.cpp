@@ -10,10 +10,13 @@ void Prefs::SetInt(std::string_view key, int value) {
     Current()->Set(key, value);
 }
 
-void Prefs::Open(const std::filesystem::path& dataDir) {
+std::string Prefs::Open(const std::filesystem::path& dataDir) {
     // The old connection goes first so reopening the same folder never holds the file twice.
     Current().reset();
-    Current() = PrefsStore::Open(dataDir);
+    std::string error;
+    Current() = PrefsStore::Open(dataDir, error);
+    if (Current() == nullptr) Current() = PrefsStore::InMemory();
+    return error;
 }
 
 void Prefs::Close() {

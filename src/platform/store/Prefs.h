@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class PrefsStore;
@@ -16,8 +17,10 @@ class Prefs {
     // Visible to the next read at once and committed to the open store straight away.
     static void SetInt(std::string_view key, int value);
     // Opens <dataDir>/prefs.db in place of any store that is open; what was only in memory
-    // before is dropped, the file is what counts.
-    static void Open(const std::filesystem::path& dataDir);
+    // before is dropped, the file is what counts. Empty text on success; otherwise why the folder
+    // cannot keep settings (another copy of the game uses it, it cannot be written ...), and
+    // values live in memory only.
+    static std::string Open(const std::filesystem::path& dataDir);
     // Goes back to an empty store in memory.
     static void Close();
 

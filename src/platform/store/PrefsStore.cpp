@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -161,33 +160,20 @@ Moved MoveAside(const std::filesystem::path& file) {
     return {aside, {}};
 }
 
-// SQLite reads a URI filename only with '?', '#' and '%' escaped.
-std::string ImmutableUri(const std::filesystem::path& file) {
-    std::string uri = "file:";
-    for (char c : file.string()) {
-        if (c == '?' || c == '#' || c == '%') {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-            uri += escaped;
-        } else {
-            uri += c;
-        }
-    }
-    return uri + "?immutable=1";
-}
-
 }  // namespace
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& folder) {
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& folder,
+                                             std::string& error) {
     std::unique_ptr<PrefsStore> store(new PrefsStore(folder / kFileName));
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        store->KeepInMemory("cannot create the folder " + folder.string() + " (" + error.message() +
-                            ")");
-        return store;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+        error = "cannot be created (" + made.message() + ")";
+        return nullptr;
     }
-    store->OpenFile();
+    error = store->lock_.Take(folder);
+    if (error.empty()) error = store->OpenFile();
+    if (!error.empty()) return nullptr;
     return store;
 }
 
@@ -216,30 +202,52 @@ void PrefsStore::Set(std::string_view key, int value) {
     SaveUnsaved();
 }
 
-void PrefsStore::OpenFile() {
+// SQLite would follow a link, or create one side file before failing on the other; what stands
+// in the way is named here instead, before anything is written.
+std::string PrefsStore::CheckFileKinds() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path file = WithSuffix(file_, suffix);
+        const std::string name = file.filename().string();
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(file, error);
+        if (std::filesystem::is_symlink(status)) {
+            return name + " is a symbolic link, which the game does not follow";
+        }
+        if (std::filesystem::is_directory(status)) return name + " is a directory";
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            return name + " is not a regular file";
+        }
+    }
+    return {};
+}
+
+std::string PrefsStore::OpenFile() {
+    if (std::string problem = CheckFileKinds(); !problem.empty()) return problem;
+    const std::string name = file_.filename().string();
     Outcome outcome = Connect();
-    if (outcome.state == FileState::Damaged) {
-        ReplaceDamaged(outcome.reason);
-        return;
-    }
+    if (outcome.state == FileState::Damaged) return ReplaceDamaged(outcome.reason);
     if (outcome.state == FileState::Unreachable) {
-        LoadReadOnly();
-        KeepInMemory("cannot use " + file_.string() + " (" + outcome.reason + ")");
+        Disconnect();
+        return "cannot keep settings in " + name + " (" + outcome.reason + ")";
     }
+    return {};
 }
 
 PrefsStore::Outcome PrefsStore::Connect() {
     int rc =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file_.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) return {FileState::Unreachable, SqliteReason(rc, db_)};
     if (sqlite3_db_readonly(db_, "main") == 1) return {FileState::Unreachable, "read-only file"};
-    // A second copy of the game starting at the same moment waits briefly instead of failing.
+    // The folder lock keeps other copies of the game out; a tool reading the file meanwhile only
+    // makes a write wait briefly.
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Until the file is known to be ours, closing must not fold a log into it: a damaged file
     // is kept aside exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Outcome outcome = Examine();
     if (outcome.state == FileState::Ready) outcome = Configure();
+    if (outcome.state == FileState::Ready) outcome = ProveWritable();
     if (outcome.state != FileState::Ready) return outcome;
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     LoadValues();
@@ -290,6 +298,29 @@ PrefsStore::Outcome PrefsStore::Configure() {
     return {FileState::Ready, {}};
 }
 
+// A folder that only looks writable (a read-only mount, a side file that is a directory, a
+// size limit) would otherwise let a whole level play and then lose its money: one real commit
+// at start shows it works. Writing the version number back as it is changes no value.
+PrefsStore::Outcome PrefsStore::ProveWritable() {
+    FirstRow version = QueryText(db_, "PRAGMA user_version");
+    if (version.rc != SQLITE_OK) return Failure(version.rc);
+    const std::string same = "BEGIN IMMEDIATE; PRAGMA user_version = " +
+                             (version.text.empty() ? std::string("0") : version.text) + "; COMMIT";
+    errno = 0;
+    int rc = sqlite3_exec(db_, same.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return {FileState::Ready, {}};
+    const int systemError = errno;
+    Outcome failure = Failure(rc);
+    // SQLite keeps no system error for failed writes; errno still holds why.
+    const int primary = rc & 0xff;
+    if ((primary == SQLITE_IOERR || primary == SQLITE_FULL) && systemError != 0 &&
+        sqlite3_system_errno(db_) == 0) {
+        failure.reason += std::string(" (") + std::strerror(systemError) + ")";
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return {FileState::Unreachable, failure.reason};
+}
+
 void PrefsStore::Disconnect() {
     sqlite3_finalize(upsert_);
     upsert_ = nullptr;
@@ -297,49 +328,20 @@ void PrefsStore::Disconnect() {
     db_ = nullptr;
 }
 
-void PrefsStore::ReplaceDamaged(const std::string& reason) {
+std::string PrefsStore::ReplaceDamaged(const std::string& reason) {
     Disconnect();
+    const std::string name = file_.filename().string();
     Moved moved = MoveAside(file_);
     if (!moved.error.empty()) {
-        KeepInMemory(file_.string() + " is damaged (" + reason + ") and could not be kept aside (" +
-                     moved.error + ")");
-        return;
+        return name + " is damaged (" + reason + ") and could not be kept aside (" + moved.error +
+               ")";
     }
     Debug::Log("settings file " + file_.string() + " is damaged (" + reason + "); kept it as " +
                moved.aside.string() + " and the game starts on default settings");
     Outcome fresh = Connect();
-    if (fresh.state != FileState::Ready) {
-        KeepInMemory("cannot create " + file_.string() + " (" + fresh.reason + ")");
-    }
-}
-
-void PrefsStore::KeepInMemory(const std::string& why) {
+    if (fresh.state == FileState::Ready) return {};
     Disconnect();
-    Debug::Log("settings will not be saved: " + why +
-               "; the game keeps them in memory until it closes");
-}
-
-// A store that cannot be written may still be read, so the player keeps their settings for
-// this run. A file in log mode cannot be read without writing beside it unless it is opened as
-// immutable, which reads the main file alone.
-void PrefsStore::LoadReadOnly() {
-    Disconnect();
-    const std::string plain = file_.string();
-    const std::string uri = ImmutableUri(file_);
-    if (!TryLoad(plain.c_str(), SQLITE_OPEN_READONLY)) {
-        TryLoad(uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    }
-}
-
-bool PrefsStore::TryLoad(const char* name, int flags) {
-    bool loaded = false;
-    if (sqlite3_open_v2(name, &db_, flags, nullptr) == SQLITE_OK) {
-        std::vector<Column> columns;
-        loaded = ReadPrefsColumns(db_, columns) == SQLITE_OK && HasPrefsShape(columns);
-        if (loaded) LoadValues();
-    }
-    Disconnect();
-    return loaded;
+    return "cannot create " + name + " (" + fresh.reason + ")";
 }
 
 void PrefsStore::LoadValues() {

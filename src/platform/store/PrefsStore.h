@@ -8,19 +8,25 @@
 #include <string>
 #include <string_view>
 
+#include "platform/store/FolderLock.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 // The player's integer settings, kept in <folder>/prefs.db. Every write is committed at once so a
-// crash or a kill loses nothing the player already changed. Whatever goes wrong with the file,
-// the store carries on from memory: the game never stops over its settings.
+// crash or a kill loses nothing the player already changed. A folder that cannot keep them is
+// refused when the store opens; a write that fails later (a full disk) keeps the value in memory
+// and is retried with the next one. One copy of the game holds the folder at a time, so the
+// values read once at open stay the committed ones.
 class PrefsStore {
   public:
     static constexpr const char* kFileName = "prefs.db";
 
-    // Opens or creates the store. A damaged file is kept aside and replaced by a fresh one; when
-    // nothing can be written the store lives in memory only. Either way one log line says so.
-    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& folder);
+    // Opens or creates the store and proves it can write. A damaged file is kept aside and
+    // replaced by a fresh one, with one log line. None, with why in `error` (what is wrong with
+    // the folder, without its name), when the folder is in use or cannot keep settings.
+    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& folder,
+                                            std::string& error);
     // A store that never touches the disk, for runs and tools that never open one.
     static std::unique_ptr<PrefsStore> InMemory();
 
@@ -46,16 +52,16 @@ class PrefsStore {
 
     explicit PrefsStore(std::filesystem::path file);
 
-    void OpenFile();
+    // Empty text when the store is open for writing.
+    std::string OpenFile();
+    std::string CheckFileKinds() const;
     Outcome Connect();
     Outcome Examine();
     Outcome Configure();
+    Outcome ProveWritable();
     Outcome Failure(int rc) const;
     void Disconnect();
-    void ReplaceDamaged(const std::string& reason);
-    void KeepInMemory(const std::string& why);
-    void LoadReadOnly();
-    bool TryLoad(const char* name, int flags);
+    std::string ReplaceDamaged(const std::string& reason);
     void LoadValues();
 
     void SaveUnsaved();
@@ -63,6 +69,7 @@ class PrefsStore {
     void ReportWriteFailure(const WriteResult& result);
 
     std::filesystem::path file_;
+    FolderLock lock_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     std::map<std::string, int, std::less<>> values_;

@@ -1,5 +1,7 @@
 #include "platform/track/TrackFieldCodecs.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/Engine.h"
 #include "platform/track/TrackSystem.h"
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/scene/FieldCodec.h"
 
 // The lower-case names level files use for the values of a small enumeration.
@@ -17,9 +15,11 @@ using EnumNames = std::array<std::pair<const char*, E>, N>;
 template <typename E, std::size_t N>
 std::string ReadEnumName(const nlohmann::json& j, const EnumNames<E, N>& names, const char* what,
                          E& out) {
+    std::string text;
+    const bool isText = field_text::ReadText(j, text);
     std::string valid;
     for (const auto& [name, value] : names) {
-        if (j.is_string() && j.get<std::string>() == name) {
+        if (isText && text == name) {
             out = value;
             return {};
         }

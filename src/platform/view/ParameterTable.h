@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/scene/FieldCodec.h"
 
 // Named values of one type, kept in the order they were first set (a character has a handful,
@@ -41,17 +39,17 @@ class ParameterTable {
 template <typename V>
 struct FieldCodec<ParameterTable<V>> {
     static std::string Read(const nlohmann::json& j, LoadContext& context, ParameterTable<V>& out) {
-        if (!j.is_object()) {
-            return "expected an object of parameter names, got " + field_text::Got(j);
-        }
         ParameterTable<V> table;
-        for (const auto& [name, value] : j.items()) {
-            V read{};
-            std::string error = FieldCodec<V>::Read(value, context, read);
-            if (!error.empty()) return "parameter '" + name + "': " + error;
-            table.Set(name, read);
-        }
-        out = std::move(table);
-        return {};
+        std::string error = field_text::ReadMembers(
+            j, "parameter names",
+            [&](const std::string& name, const nlohmann::json& value) -> std::string {
+                V read{};
+                std::string error = FieldCodec<V>::Read(value, context, read);
+                if (!error.empty()) return "parameter '" + name + "': " + error;
+                table.Set(name, read);
+                return {};
+            });
+        if (error.empty()) out = std::move(table);
+        return error;
     }
 };

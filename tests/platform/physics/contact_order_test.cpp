@@ -44,38 +44,48 @@ TEST_F(TwoObstacles, EachPairEntersOnceInSceneOrderOfReceiverThenOther) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+// What a callback in the middle of a step does to an object of a later pair.
 struct Reply {
     const char* name;
-    void (*act)(GameObject& runner);
+    bool byTheObstacle;  // the runner acts on itself in its first callback, or "early" on "late"
+    void (*act)(GameObject& target);
+    Lines heard;
 };
+
+const Lines kAllFour = {"early<-runner", "runner<-early", "runner<-late", "late<-runner"};
+const Lines kFirstPair = {"early<-runner", "runner<-early"};
 
 const Reply kReplies[] = {
-    {"DisablesItsCollider",
-     [](GameObject& runner) { runner.GetComponent<CapsuleCollider>()->SetEnabled(false); }},
-    {"DeactivatesItsObject", [](GameObject& runner) { runner.SetActive(false); }},
-    {"DestroysItsObject", [](GameObject& runner) { Destroy(&runner); }},
+    // A collider switched off still lets both halves of what the step found through.
+    {"RunnerDisablesItsCollider", false,
+     [](GameObject& target) { target.GetComponent<CapsuleCollider>()->SetEnabled(false); },
+     kAllFour},
+    {"RunnerDeactivatesItsObject", false, [](GameObject& target) { target.SetActive(false); },
+     kFirstPair},
+    {"RunnerDestroysItsObject", false, [](GameObject& target) { Destroy(&target); }, kFirstPair},
+    {"ObstacleDisablesTheOthersCollider", true,
+     [](GameObject& target) { target.GetComponent<BoxCollider>()->SetEnabled(false); }, kAllFour},
+    {"ObstacleDeactivatesTheOther", true, [](GameObject& target) { target.SetActive(false); },
+     kFirstPair},
+    {"ObstacleDestroysTheOther", true, [](GameObject& target) { Destroy(&target); }, kFirstPair},
 };
 
-class FirstCallbackEnds : public TwoObstacles, public ::testing::WithParamInterface<Reply> {};
+class AnEarlierCallback : public TwoObstacles, public ::testing::WithParamInterface<Reply> {};
 
-TEST_P(FirstCallbackEnds, TheRunnersLaterPairs) {
-    runnerLog->reply = [](ContactLog& log) { GetParam().act(log.gameObject()); };
+TEST_P(AnEarlierCallback, DropsOnlyThePairsOfAnObjectItEnded) {
+    const Reply& reply = GetParam();
+    if (reply.byTheObstacle) {
+        early->GetComponent<ContactLog>()->reply = [this](ContactLog&) { GetParam().act(*late); };
+    } else {
+        runnerLog->reply = [](ContactLog& log) { GetParam().act(log.gameObject()); };
+    }
     Steps(1);
-    // The obstacle ahead in the scene heard first; the runner's second pair is dropped, from
-    // both sides.
-    EXPECT_EQ(heard, (Lines{"early<-runner", "runner<-early"}));
+    // The obstacle ahead in the scene hears first, then the runner its first pair.
+    EXPECT_EQ(heard, reply.heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, FirstCallbackEnds, ::testing::ValuesIn(kReplies),
+INSTANTIATE_TEST_SUITE_P(Replies, AnEarlierCallback, ::testing::ValuesIn(kReplies),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(TwoObstacles, ACallbackThatEndsTheOtherSideDropsOnlyItsPairs) {
-    heard.clear();
-    ContactLog* earlyLog = early->GetComponent<ContactLog>();
-    earlyLog->reply = [this](ContactLog&) { late->GetComponent<BoxCollider>()->SetEnabled(false); };
-    Steps(1);
-    EXPECT_EQ(heard, (Lines{"early<-runner", "runner<-early"}));
-}
 
 struct Toggle {
     const char* name;

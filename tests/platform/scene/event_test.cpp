@@ -11,8 +11,8 @@ namespace {
 
 std::vector<std::string> heard;
 
-// A listener that follows the rule of the game: subscribe when enabled, unsubscribe when
-// disabled.
+// A listener that follows the rule of the game: it listens when enabled, and the listening
+// ends by itself when it is disabled.
 class Listener : public Component {
   public:
     static inline GameEvent<> ping{"Listener.ping"};
@@ -24,12 +24,8 @@ class Listener : public Component {
     bool disableSelf = false;
 
     void OnEnable() override {
-        ping.Subscribe(this, &Listener::OnPing);
-        value.Subscribe(this, &Listener::OnValue);
-    }
-    void OnDisable() override {
-        ping.Unsubscribe(this, &Listener::OnPing);
-        value.Unsubscribe(this, &Listener::OnValue);
+        Listen(ping, &Listener::OnPing);
+        Listen(value, &Listener::OnValue);
     }
     void OnPing() {
         heard.push_back(id);
@@ -111,6 +107,48 @@ TEST_F(Events, ANewEngineStartsWithNoListeners) {
         EXPECT_EQ(Listener::ping.ListenerCount(), 0u);
     }
 }
+
+// Every way a listener stops being enabled, or stops being, ends its listening with no call of
+// its own, and a raise after it reaches only the others.
+struct Ending {
+    const char* name;
+    void (*end)(TestGame& game, Listener& listener);
+};
+
+class ListeningEnds : public Events, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ListeningEnds, NoRaiseReachesTheListenerAfterwards) {
+    GameObject* parent = game.engine.CreateObject("parent");
+    Listener* gone = Add("gone");
+    gone->gameObject().SetParent(parent);
+    Add("stays");
+    GetParam().end(game, *gone);
+    Listener::ping.Raise();
+    Listener::value.Raise(3);
+    EXPECT_EQ(heard, (Heard{"stays", "stays=3"}));
+    EXPECT_EQ(Listener::ping.ListenerCount(), 1u);
+    EXPECT_EQ(Listener::value.ListenerCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, ListeningEnds,
+    ::testing::Values(
+        Ending{"ComponentDisabled", [](TestGame&, Listener& l) { l.SetEnabled(false); }},
+        Ending{"ObjectDeactivated",
+               [](TestGame&, Listener& l) { l.gameObject().SetActive(false); }},
+        Ending{"ParentDeactivated",
+               [](TestGame&, Listener& l) { l.gameObject().parent()->SetActive(false); }},
+        Ending{"ObjectDestroyed",
+               [](TestGame& game, Listener& l) {
+                   Destroy(&l.gameObject());
+                   game.Frames(1);
+               }},
+        Ending{"ParentDestroyed",
+               [](TestGame& game, Listener& l) {
+                   Destroy(l.gameObject().parent());
+                   game.Frames(1);
+               }}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 #ifndef NDEBUG
 // A component that forgets to unsubscribe would be called through freed memory by the next

@@ -377,21 +377,119 @@ TEST_F(PrefsTest, EveryDamagedFileGetsItsOwnAsideName) {
     EXPECT_THAT(log.Containing(File("prefs.db.broken-3").string()), testing::SizeIs(1));
 }
 
-TEST_F(PrefsTest, AFolderThatCannotBeMadeKeepsSettingsInMemory) {
-    const fs::path blocker = File("blocker");
-    WriteBytes(blocker, "a file where the folder should be");
-    LogLines log;
-    Prefs::Open(blocker / "data");
-    Prefs::SetInt("volume", 2);
-    Prefs::SetInt("volume", 3);
-    Prefs::SetInt("laps", 4);
+// A folder that cannot keep settings: how the test spoils it, and the reason the store gives.
+struct UnusableFolder {
+    const char* name;
+    void (*spoil)(const fs::path& folder);
+    const char* reason;
+};
 
-    EXPECT_EQ(Prefs::GetInt("volume", 0), 3);
-    EXPECT_EQ(Prefs::GetInt("laps", 0), 4);
-    ASSERT_THAT(log.All(), testing::SizeIs(1));
-    EXPECT_THAT(log.All()[0], HasSubstr("will not be saved"));
-    EXPECT_THAT(log.All()[0], HasSubstr((blocker / "data").string()));
-    EXPECT_EQ(ReadBytes(blocker), "a file where the folder should be");
+void PrintTo(const UnusableFolder& folder, std::ostream* out) {
+    *out << folder.name;
+}
+
+class UnusableFolderTest : public PrefsTest, public testing::WithParamInterface<UnusableFolder> {
+  protected:
+    // Every file under the test's folder with its bytes (a link by where it points).
+    std::map<std::string, std::string> Snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+            const fs::path path = entry.path();
+            files[path.string()] = fs::is_symlink(entry.symlink_status())
+                                       ? "-> " + fs::read_symlink(path).string()
+                                   : fs::is_regular_file(entry.symlink_status()) ? ReadBytes(path)
+                                                                                 : "";
+        }
+        return files;
+    }
+};
+
+// The store is refused with one reason, nothing under the folder changes, and the game's
+// writes stay in memory so nothing the player does crashes.
+TEST_P(UnusableFolderTest, IsRefusedWithItsReasonAndChangesNothing) {
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data);
+    Prefs::Open(data);
+    Prefs::SetInt("volume", 7);
+    Prefs::Close();
+    WriteBytes(dir_ / "elsewhere.db", "someone else's file");
+    GetParam().spoil(data);
+    const auto before = Snapshot();
+
+    LogLines log;
+    const std::string error = Prefs::Open(data);
+    EXPECT_THAT(error, HasSubstr(GetParam().reason));
+    EXPECT_THAT(log.All(), testing::IsEmpty());
+    EXPECT_EQ(Prefs::GetInt("volume", -1), -1);
+    Prefs::SetInt("volume", 1);
+    EXPECT_EQ(Prefs::GetInt("volume", -1), 1);
+    Prefs::Close();
+    EXPECT_EQ(Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableFolderTest,
+    testing::Values(UnusableFolder{"FileInTheWay",
+                                   [](const fs::path& data) {
+                                       fs::remove_all(data);
+                                       WriteBytes(data, "a file where the folder should be");
+                                   },
+                                   "cannot be created (Not a directory)"},
+                    UnusableFolder{"NameTooLong",
+                                   [](const fs::path& data) {
+                                       fs::remove_all(data);
+                                       fs::create_directory_symlink(fs::path(std::string(300, 'n')),
+                                                                    data);
+                                   },
+                                   "cannot be created (File name too long)"},
+                    UnusableFolder{"StoreIsADirectory",
+                                   [](const fs::path& data) {
+                                       fs::remove(data / "prefs.db");
+                                       fs::create_directory(data / "prefs.db");
+                                   },
+                                   "prefs.db is a directory"},
+                    UnusableFolder{
+                        "SideFileIsADirectory",
+                        [](const fs::path& data) { fs::create_directory(data / "prefs.db-shm"); },
+                        "prefs.db-shm is a directory"},
+                    UnusableFolder{"StoreIsALink",
+                                   [](const fs::path& data) {
+                                       fs::remove(data / "prefs.db");
+                                       fs::create_symlink(data.parent_path() / "elsewhere.db",
+                                                          data / "prefs.db");
+                                   },
+                                   "prefs.db is a symbolic link, which the game does not follow"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, ASecondCopyOnTheFolderIsRefusedUntilTheFirstEnds) {
+    Prefs::Open(dir_);
+    Prefs::SetInt("volume", 7);
+    // The other copy is a child process that opens the same folder.
+    ChildResult second = RunInChild([this] {
+        const std::string error = Prefs::Open(dir_);
+        Prefs::SetInt("volume", 1);
+        return error;
+    });
+    EXPECT_EQ(second.report, "is in use by another copy of the game");
+    EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
+    Prefs::Close();
+    ChildResult third = RunInChild([this] {
+        const std::string error = Prefs::Open(dir_);
+        return error + "volume " + std::to_string(Prefs::GetInt("volume", -1));
+    });
+    EXPECT_EQ(third.report, "volume 7");
+}
+
+TEST_F(PrefsTest, ACopyThatWasKilledDoesNotKeepTheFolder) {
+    ChildResult killed = RunInChild([this] {
+        Prefs::Open(dir_);
+        Prefs::SetInt("laps", 6);
+        raise(SIGKILL);
+        return std::string();
+    });
+    ASSERT_TRUE(WIFSIGNALED(killed.status));
+    EXPECT_EQ(Prefs::Open(dir_), "");
+    EXPECT_EQ(Prefs::GetInt("laps", 0), 6);
 }
 
 class FullDiskTest : public PrefsTest {
@@ -458,33 +556,32 @@ TEST_F(FullDiskTest, ValuesThatFailedAreSavedWithTheNextWriteThatWorks) {
     EXPECT_EQ(Prefs::GetInt("laps", -1), 3);
 }
 
-// Root writes through a read-only folder: the body runs as an ordinary user.
-TEST_F(PrefsTest, AReadOnlyFolderKeepsTheStoredSettingsAndTheChangesInMemory) {
+// Root writes through a read-only folder: the body runs as an ordinary user. The last value
+// written is only in the log (the writer was killed before folding it into the file), which a
+// store that fell back to reading the file alone would show as the older value.
+TEST_F(PrefsTest, AReadOnlyFolderIsRefusedRatherThanShowingAnOlderValue) {
     Prefs::Open(dir_);
-    Prefs::SetInt("volume", 7);
+    Prefs::SetInt("money", 700);
     Prefs::Close();
+    ChildResult killed = RunInChild([this] {
+        Prefs::Open(dir_);
+        Prefs::SetInt("money", 9999);
+        raise(SIGKILL);
+        return std::string();
+    });
+    ASSERT_TRUE(WIFSIGNALED(killed.status));
+    ASSERT_TRUE(fs::exists(File("prefs.db-wal")));
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read |
                               fs::perms::others_exec);
     AsOrdinaryUser([&] {
-        {
-            LogLines log;
-            Prefs::Open(dir_);
-            EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
-            Prefs::SetInt("volume", 1);
-            Prefs::SetInt("laps", 2);
-            EXPECT_EQ(Prefs::GetInt("volume", -1), 1);
-            EXPECT_EQ(Prefs::GetInt("laps", -1), 2);
-            ASSERT_THAT(log.All(), testing::SizeIs(1));
-            EXPECT_THAT(log.All()[0], HasSubstr("will not be saved"));
-            Prefs::Close();
-        }
-        // Nothing stored was damaged, and nothing of the changes reached the file.
-        Prefs::Open(dir_);
-        EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
-        EXPECT_EQ(Prefs::GetInt("laps", -1), -1);
+        EXPECT_THAT(Prefs::Open(dir_), HasSubstr("cannot keep settings in prefs.db"));
+        EXPECT_EQ(Prefs::GetInt("money", -1), -1);
         Prefs::Close();
     });
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(Prefs::Open(dir_), "");
+    EXPECT_EQ(Prefs::GetInt("money", -1), 9999);
 }
 
 }  // namespace
