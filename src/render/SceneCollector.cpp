@@ -105,8 +105,9 @@ void SceneCollector::Collect(const Engine& engine, const TrackDrawer& tracks, co
         }
     }
     for (const auto& [effect, seed] : effects_) {
-        ParticleBuilder::Emit(effect->preset, effect->gameObject().transform.WorldMatrix(),
-                              effect->playTime(), seed, out.particles);
+        const glm::mat4 world =
+            glm::scale(effect->gameObject().transform.WorldMatrix(), glm::vec3(effect->size));
+        ParticleBuilder::Emit(effect->preset, world, effect->playTime(), seed, out.particles);
     }
     AddSea(tracks, eye, out);
     SortByDistance(out.opaque, eye, false);
