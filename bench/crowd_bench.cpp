@@ -154,8 +154,8 @@ class Crowd {
         const Field& field = FieldOf(slot.lane);
         const bool mujer = nextMujer_;
         nextMujer_ = !nextMujer_;
-        GameObject* copy = Instantiate(mujer ? mujer_ : hombre_,
-                                       LaneStart(slot.lane) + field.forward * along, field.facing);
+        GameObject* copy = Engine::Current().Instantiate(
+            mujer ? mujer_ : hombre_, LaneStart(slot.lane) + field.forward * along, field.facing);
         slot.copy = copy;
         auto* figure = copy != nullptr ? copy->GetComponentInChildren<CharacterFigure>() : nullptr;
         if (figure == nullptr) return false;
@@ -169,8 +169,9 @@ class Crowd {
     // Fired as a cannon fires: unturned, pushed along its lane.
     bool Fire(Slot& slot, float along) {
         const Field& field = FieldOf(slot.lane);
-        GameObject* copy =
-            Instantiate(bala_, LaneStart(slot.lane) + field.forward * along + kUp * kBallHeight);
+        GameObject* copy = Engine::Current().Instantiate(
+            bala_, LaneStart(slot.lane) + field.forward * along + kUp * kBallHeight,
+            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         slot.copy = copy;
         auto* body = copy != nullptr ? copy->GetComponent<Rigidbody>() : nullptr;
         if (body == nullptr) return false;

@@ -4,7 +4,6 @@
 #include "core/GameManager.h"
 #include "core/ValoresEstaticos.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Debug.h"

@@ -1,6 +1,5 @@
 #include "obstacles/LanzarBala.h"
 
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Debug.h"
 

@@ -2,24 +2,24 @@
 
 #include "core/Capas.h"
 #include "core/Etiquetas.h"
+#include "core/LayerTable.h"
 
-int CheckpointFor(int layer, const std::string& tag) {
-    const bool primer = tag == Etiqueta::Primer;
-    const bool segundo = tag == Etiqueta::Segundo;
-    const bool tercer = tag == Etiqueta::Tercer;
-    switch (layer) {
-        case Capa::Obstaculo:
-            return primer ? 0 : tercer ? 2 : -1;
-        case Capa::ObstaculoExplosion:
-            return segundo ? 1 : -1;
-        case Capa::Obstaculo8:
-            return primer ? 0 : segundo ? 1 : -1;
-        case Capa::Obstaculo9:
-            return segundo ? 1 : tercer ? 2 : -1;
-        case Capa::Obstaculo15:
-        case Capa::Obstaculo21:
-            return primer ? 0 : -1;
-        default:
-            return -1;
-    }
+namespace {
+
+using Checkpoints = LayerTable<int>;
+
+constexpr Checkpoints::Row kRows[] = {
+    {Capa::Obstaculo, Etiqueta::Primer, 0},           {Capa::Obstaculo, Etiqueta::Tercer, 2},
+    {Capa::ObstaculoExplosion, Etiqueta::Segundo, 1}, {Capa::Obstaculo8, Etiqueta::Primer, 0},
+    {Capa::Obstaculo8, Etiqueta::Segundo, 1},         {Capa::Obstaculo9, Etiqueta::Segundo, 1},
+    {Capa::Obstaculo9, Etiqueta::Tercer, 2},          {Capa::Obstaculo15, Etiqueta::Primer, 0},
+    {Capa::Obstaculo21, Etiqueta::Primer, 0},
+};
+
+constexpr Checkpoints kCheckpoints{kRows};
+
+}  // namespace
+
+std::optional<int> CheckpointFor(int layer, const std::string& tag) {
+    return kCheckpoints.Find(layer, tag);
 }

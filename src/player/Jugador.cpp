@@ -3,9 +3,10 @@
 #include "core/Capas.h"
 #include "core/ClavesGuardadas.h"
 #include "core/GameManager.h"
+#include "core/LayerTable.h"
+#include "core/SumarDinero.h"
 #include "core/ValoresEstaticos.h"
 #include "flow/SeleccionDePose.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Debug.h"
 #include "platform/store/Prefs.h"
@@ -15,25 +16,19 @@
 
 namespace {
 
-struct PuntoDeReaparicion {
-    int capa;
-    double porcentaje;
-};
+using Reapariciones = LayerTable<double>;
 
 // Where each obstacle layer puts the runner back, as a fraction of the track.
-constexpr PuntoDeReaparicion kReapariciones[] = {
-    {Capa::Obstaculo, 0.877},   {Capa::ObstaculoExplosion, 0.113}, {Capa::Obstaculo8, 0.935},
-    {Capa::Obstaculo9, 0.4},    {Capa::Obstaculo15, 0.85},         {Capa::Obstaculo16, 0.4},
-    {Capa::Obstaculo17, 0.85},  {Capa::Obstaculo18, 0.15},         {Capa::Obstaculo19, 0.85},
-    {Capa::Obstaculo21, 0.943}, {Capa::Obstaculo22, 0.64},
+constexpr Reapariciones::Row kFilas[] = {
+    {Capa::Obstaculo, nullptr, 0.877},  {Capa::ObstaculoExplosion, nullptr, 0.113},
+    {Capa::Obstaculo8, nullptr, 0.935}, {Capa::Obstaculo9, nullptr, 0.4},
+    {Capa::Obstaculo15, nullptr, 0.85}, {Capa::Obstaculo16, nullptr, 0.4},
+    {Capa::Obstaculo17, nullptr, 0.85}, {Capa::Obstaculo18, nullptr, 0.15},
+    {Capa::Obstaculo19, nullptr, 0.85}, {Capa::Obstaculo21, nullptr, 0.943},
+    {Capa::Obstaculo22, nullptr, 0.64},
 };
 
-const PuntoDeReaparicion* ReaparicionDe(int capa) {
-    for (const PuntoDeReaparicion& punto : kReapariciones) {
-        if (punto.capa == capa) return &punto;
-    }
-    return nullptr;
-}
+constexpr Reapariciones kReapariciones{kFilas};
 
 }  // namespace
 
@@ -86,7 +81,7 @@ void Jugador::OnTriggerEnter(Collider& other) {
     } else if (capa == Capa::Billete) {
         ++billetesRecogidos;
         return;
-    } else if (ReaparicionDe(capa) != nullptr) {
+    } else if (kReapariciones.Find(capa)) {
         if (capa == Capa::Obstaculo) Debug::Log("primer obstaculo");
         Derribar(capa);
     } else {
@@ -99,9 +94,8 @@ void Jugador::OnTriggerEnter(Collider& other) {
 
 void Jugador::LlegarALaMeta(GameObject& meta) {
     const int ganado = 100 * billetesRecogidos;
-    const int total = Prefs::GetInt(dineroPrefName, 0);
     ValoresEstaticos::DineroEnElNivel = ganado;
-    Prefs::SetInt(dineroPrefName, total + ganado);
+    Prefs::SetInt(dineroPrefName, SumarDinero(Prefs::GetInt(dineroPrefName, 0), ganado));
     Destroy(&meta);
     llegoMeta.Raise();
     _jugadorFollower->SetFollow(false);
@@ -133,8 +127,8 @@ void Jugador::Respawnear(int idObstaculo, float retraso) {
 
 Routine Jugador::Delay(int idObstaculo, float retraso) {
     co_await Wait(retraso);
-    if (const PuntoDeReaparicion* punto = ReaparicionDe(idObstaculo)) {
-        _jugadorFollower->Restart(punto->porcentaje);
+    if (const std::optional<double> porcentaje = kReapariciones.Find(idObstaculo)) {
+        _jugadorFollower->Restart(*porcentaje);
     }
     if (_animJugador->GetBool("Correr")) _animJugador->SetBool("Correr", false);
     if (Animator* animEsposa = _animEsposa.get()) animEsposa->SetBool("CaerseDeEspaldas", false);

@@ -2,27 +2,24 @@
 
 #include "core/Capas.h"
 #include "core/GameManager.h"
+#include "core/LayerTable.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
 #include "player/MovimientoJugador.h"
 
 namespace {
 
+using Reinicios = LayerTable<double>;
+
 // Where each of the four obstacle layers sends the runner back, as a fraction of the track.
-double ReinicioDe(int capa) {
-    switch (capa) {
-        case Capa::Obstaculo:
-            return 0.739;
-        case Capa::ObstaculoExplosion:
-            return 0.113;
-        case Capa::Obstaculo8:
-            return 0.935;
-        case Capa::Obstaculo9:
-            return 0.631;
-        default:
-            return -1.0;
-    }
-}
+constexpr Reinicios::Row kFilas[] = {
+    {Capa::Obstaculo, nullptr, 0.739},
+    {Capa::ObstaculoExplosion, nullptr, 0.113},
+    {Capa::Obstaculo8, nullptr, 0.935},
+    {Capa::Obstaculo9, nullptr, 0.631},
+};
+
+constexpr Reinicios kReinicios{kFilas};
 
 }  // namespace
 
@@ -39,15 +36,16 @@ void JugadorBETA::OnTriggerEnter(Collider& other) {
         _jugadorFollower->SetFollow(false);
         _scriptMovimiento->SetEnabled(false);
         _animJugador->SetBool("Bailar", true);
-    } else if (ReinicioDe(capa) >= 0.0) {
+    } else if (kReinicios.Find(capa)) {
         _jugadorFollower->SetFollow(false);
         Respawnear(capa);
     }
 }
 
 void JugadorBETA::Respawnear(int obstaculo) {
-    const double porcentaje = ReinicioDe(obstaculo);
-    if (porcentaje >= 0.0) _jugadorFollower->Restart(porcentaje);
+    if (const std::optional<double> porcentaje = kReinicios.Find(obstaculo)) {
+        _jugadorFollower->Restart(*porcentaje);
+    }
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include "core/Capas.h"
 #include "core/Etiquetas.h"
 #include "core/GameManager.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Debug.h"
 #include "player/CheckpointTable.h"
@@ -83,10 +82,10 @@ Routine JugadorPrueba::Retraso(int idObstaculo, std::string idPos, float delay) 
                        ((idObstaculo == Capa::Obstaculo15 || idObstaculo == Capa::Obstaculo21) &&
                         idPos == Etiqueta::Primer);
     if (avisa) Debug::Log("Reset segundo Obstaculo");
-    const int i = CheckpointFor(idObstaculo, idPos);
+    const std::optional<int> i = CheckpointFor(idObstaculo, idPos);
     // A checkpoint the level does not give (or an unlisted pair) leaves the runner down.
-    if (i < 0 || i >= static_cast<int>(obstaculos.size())) co_return;
-    _followerJugador->Restart(obstaculos[static_cast<std::size_t>(i)]);
+    if (!i || *i >= static_cast<int>(obstaculos.size())) co_return;
+    _followerJugador->Restart(obstaculos[static_cast<std::size_t>(*i)]);
     _animatorJugador->SetBool("CaerHaciaDelante", false);
     _animatorJugador->SetBool("Correr", false);
     // A lost race stays lost: the couple stands up but the finger no longer runs.

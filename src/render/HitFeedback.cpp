@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/ParticleSystem.h"
 #include "platform/view/VirtualCamera.h"
 

@@ -1,4 +1,6 @@
 #include "render/Renderer.h"
+#include "platform/canvas/CanvasSystem.h"
+#include "platform/view/CameraSystem.h"
 
 #include <GLES3/gl3.h>
 
@@ -132,7 +134,7 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    engine.canvas().CollectDrawn(drawnUi_);
+    engine.canvas().CollectDrawn(engine.objects(), drawnUi_);
     const UiBuilder ui(font_);
     ui.Build(drawnUi_, uiVertices_);
     feedback_.AddOverlay(ui, uiVertices_);

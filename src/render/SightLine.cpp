@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Engine.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/VirtualCamera.h"
 
 namespace {

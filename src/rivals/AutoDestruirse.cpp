@@ -1,6 +1,5 @@
 #include "rivals/AutoDestruirse.h"
 
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "rivals/DESTROYER.h"
 
-#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBuilder.h"
 

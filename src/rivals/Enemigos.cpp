@@ -2,8 +2,8 @@
 
 #include "core/Capas.h"
 #include "core/GameManager.h"
+#include "core/LayerTable.h"
 #include "flow/TapToStartPrueba.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Tweens.h"
@@ -11,29 +11,19 @@
 
 namespace {
 
-// Where a rival knocked down by each obstacle layer is put back, as a fraction of the track;
-// below zero for a layer that does not knock it down.
-double ReinicioDe(int capa) {
-    switch (capa) {
-        case Capa::Obstaculo:
-            return 0.9;
-        case Capa::ObstaculoExplosion:
-            return 0.113;
-        case Capa::Obstaculo8:
-            return 0.935;
-        case Capa::Obstaculo9:
-        case Capa::Obstaculo16:
-            return 0.4;
-        case Capa::Obstaculo15:
-        case Capa::Obstaculo17:
-        case Capa::Obstaculo19:
-            return 0.85;
-        case Capa::Obstaculo21:
-            return 0.943;
-        default:
-            return -1.0;
-    }
-}
+using Reinicios = LayerTable<double>;
+
+// Where a rival knocked down by each obstacle layer is put back, as a fraction of the track; a
+// layer not listed does not knock it down.
+constexpr Reinicios::Row kFilas[] = {
+    {Capa::Obstaculo, nullptr, 0.9},     {Capa::ObstaculoExplosion, nullptr, 0.113},
+    {Capa::Obstaculo8, nullptr, 0.935},  {Capa::Obstaculo9, nullptr, 0.4},
+    {Capa::Obstaculo16, nullptr, 0.4},   {Capa::Obstaculo15, nullptr, 0.85},
+    {Capa::Obstaculo17, nullptr, 0.85},  {Capa::Obstaculo19, nullptr, 0.85},
+    {Capa::Obstaculo21, nullptr, 0.943},
+};
+
+constexpr Reinicios kReinicios{kFilas};
 
 }  // namespace
 
@@ -53,11 +43,11 @@ void Enemigos::OnEnable() {
 }
 
 void Enemigos::LlamarFollower() {
-    StartRoutine(Delay(true, _delay));
+    StartRoutine(DelayCorrer(true, _delay));
 }
 
 void Enemigos::DejarDeCorrer() {
-    StartRoutine(Delay(false, 0.0f));
+    StartRoutine(DelayCorrer(false, 0.0f));
     terminoCarrera = true;
 }
 
@@ -66,10 +56,10 @@ void Enemigos::ApagarFollower() {
 }
 
 void Enemigos::Follower(bool seguir, float retraso) {
-    StartRoutine(Delay(seguir, retraso));
+    StartRoutine(DelayCorrer(seguir, retraso));
 }
 
-Routine Enemigos::Delay(bool seguir, float retraso) {
+Routine Enemigos::DelayCorrer(bool seguir, float retraso) {
     const int golpes = _golpes;
     co_await Wait(retraso);
     // A start decided before a later hit, or before the player finished, must not set a
@@ -90,7 +80,7 @@ void Enemigos::OnTriggerEnter(Collider& other) {
         Celebrar();
     } else if (capa == Capa::ColliderEnemigo) {
         if (BoxCollider* collider = _colliderEnemigo.get()) collider->SetEnabled(true);
-    } else if (ReinicioDe(capa) >= 0.0) {
+    } else if (kReinicios.Find(capa)) {
         Golpe(capa);
     }
 }
@@ -110,21 +100,23 @@ void Enemigos::Golpe(int capa) {
     if (Animator* arriba = _animEsposArriba.get()) arriba->SetBool("CaerseDeEspaldas", true);
     _animEnemigo->SetBool("CaerHaciaDelante", true);
     _delay = static_cast<float>(Random::Range(4, 7));
-    StartRoutine(Delay(capa, 2.0f));
+    StartRoutine(DelayReaparecer(capa, 2.0f));
 }
 
-Routine Enemigos::Delay(int idObstaculo, float retraso) {
+Routine Enemigos::DelayReaparecer(int idObstaculo, float retraso) {
     const int golpes = _golpes;
     co_await Wait(retraso);
     // A further hit while down brings its own respawn; only the latest one stands them up.
     if (golpes != _golpes) co_return;
-    _enemigosFollower->Restart(ReinicioDe(idObstaculo));
+    if (const std::optional<double> porcentaje = kReinicios.Find(idObstaculo)) {
+        _enemigosFollower->Restart(*porcentaje);
+    }
     if (terminoCarrera) co_return;
     if (_animEnemigo->GetBool("Correr")) _animEnemigo->SetBool("Correr", false);
     _respawned = true;
     if (Animator* arriba = _animEsposArriba.get()) arriba->SetBool("CaerseDeEspaldas", false);
     _animEnemigo->SetBool("CaerHaciaDelante", false);
-    StartRoutine(Delay(true, _delay));
+    StartRoutine(DelayCorrer(true, _delay));
 }
 
 void Enemigos::Celebrar() {

@@ -32,8 +32,8 @@ class Enemigos : public Component {
     Ref<GameObject> esposo;
 
   private:
-    Routine Delay(bool seguir, float retraso);
-    Routine Delay(int idObstaculo, float retraso);
+    Routine DelayCorrer(bool seguir, float retraso);
+    Routine DelayReaparecer(int idObstaculo, float retraso);
     void Celebrar();
     void Golpe(int capa);
 

@@ -4,7 +4,6 @@
 #include "core/Etiquetas.h"
 #include "core/GameManager.h"
 #include "flow/TapToStartPrueba.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/services/Random.h"
 #include "platform/tween/Tweens.h"
@@ -46,7 +45,7 @@ void EnemigosPrueba::OnEnable() {
 }
 
 void EnemigosPrueba::LlamarFollower() {
-    StartRoutine(Delay(true, _delay));
+    StartRoutine(DelayCorrer(true, _delay));
 }
 
 void EnemigosPrueba::DejarCarrera() {
@@ -54,7 +53,7 @@ void EnemigosPrueba::DejarCarrera() {
 }
 
 void EnemigosPrueba::DejarDeCorrer() {
-    StartRoutine(Delay(false, 0.0f));
+    StartRoutine(DelayCorrer(false, 0.0f));
     terminoCarrera = true;
 }
 
@@ -63,10 +62,10 @@ void EnemigosPrueba::ApagarFollower() {
 }
 
 void EnemigosPrueba::Follower(bool seguir, float retraso) {
-    StartRoutine(Delay(seguir, retraso));
+    StartRoutine(DelayCorrer(seguir, retraso));
 }
 
-Routine EnemigosPrueba::Delay(bool seguir, float retraso) {
+Routine EnemigosPrueba::DelayCorrer(bool seguir, float retraso) {
     const int golpes = _golpes;
     co_await Wait(retraso);
     // A start decided before a hit, or before the race ended, must not set a fallen or
@@ -94,15 +93,14 @@ void EnemigosPrueba::OnTriggerEnter(Collider& other) {
     if (Animator* arriba = _animEsposArriba.get()) arriba->SetBool("CaerseDeEspaldas", true);
     _animEnemigo->SetBool("CaerHaciaDelante", true);
     _delay = static_cast<float>(Random::Range(4, 7));
-    StartRoutine(Delay(capa, other.gameObject().tag, _delay));
+    StartRoutine(DelayReaparecer(capa, other.gameObject().tag, _delay));
 }
 
-Routine EnemigosPrueba::Delay(int idObstaculo, std::string idPos, float retraso) {
+Routine EnemigosPrueba::DelayReaparecer(int idObstaculo, std::string idPos, float retraso) {
     co_await Wait(retraso);
-    int i = CheckpointFor(idObstaculo, idPos);
     // An obstacle the table does not list still sends the couple back by its tag, and the
     // couple always gets up, so a mislabelled obstacle cannot make a rival immune.
-    if (i < 0) i = CheckpointDeLaEtiqueta(idPos);
+    const int i = CheckpointFor(idObstaculo, idPos).value_or(CheckpointDeLaEtiqueta(idPos));
     if (i >= 0 && i < static_cast<int>(obstaculos.size())) {
         _enemigosFollower->Restart(obstaculos[static_cast<std::size_t>(i)]);
     }
@@ -111,7 +109,7 @@ Routine EnemigosPrueba::Delay(int idObstaculo, std::string idPos, float retraso)
     if (_animEnemigo->GetBool("Correr")) _animEnemigo->SetBool("Correr", false);
     if (Animator* arriba = _animEsposArriba.get()) arriba->SetBool("CaerseDeEspaldas", false);
     _animEnemigo->SetBool("CaerHaciaDelante", false);
-    StartRoutine(Delay(true, 3.0f));
+    StartRoutine(DelayCorrer(true, 3.0f));
 }
 
 void EnemigosPrueba::Update() {

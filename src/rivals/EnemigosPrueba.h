@@ -40,8 +40,8 @@ class EnemigosPrueba : public Component {
     float final = 0.0f;
 
   private:
-    Routine Delay(bool seguir, float retraso);
-    Routine Delay(int idObstaculo, std::string idPos, float retraso);
+    Routine DelayCorrer(bool seguir, float retraso);
+    Routine DelayReaparecer(int idObstaculo, std::string idPos, float retraso);
     void Celebrar();
 
     Ref<PathFollower> _enemigosFollower;

@@ -1,5 +1,6 @@
 #include "ui/ApagarUIDinero.h"
 
+#include "core/SumarDinero.h"
 #include "core/ValoresEstaticos.h"
 #include "finales/Piscina.h"
 #include "platform/scene/GameObject.h"
@@ -14,8 +15,8 @@ void ApagarUIDinero::Apagar() {
     // A level ends once: its money must not be banked twice if the end is heard again.
     if (!_sumado) {
         _sumado = true;
-        Prefs::SetInt(dineroPrefName,
-                      Prefs::GetInt(dineroPrefName, 0) + ValoresEstaticos::DineroEnElNivel);
+        Prefs::SetInt(dineroPrefName, SumarDinero(Prefs::GetInt(dineroPrefName, 0),
+                                                  ValoresEstaticos::DineroEnElNivel));
     }
     gameObject().SetActive(false);
 }

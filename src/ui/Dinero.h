@@ -9,6 +9,9 @@ class Dinero : public Component {
   public:
     static inline GameEvent<int> dineroRecogido{"Dinero.dineroRecogido"};
 
+    // The most a level may make one pickup worth.
+    static constexpr int kValorMaximo = 1000000;
+
     void OnTriggerEnter(Collider& other) override;
 
     int valor = 0;

@@ -1,5 +1,8 @@
 #include "ui/TweenDinero.h"
 
+#include <algorithm>
+
+#include "core/SumarDinero.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tweens.h"
@@ -26,7 +29,7 @@ void TweenDinero::OnEnable() {
 void TweenDinero::Tween(int valor) {
     // Pickups close together each raise the target; the count goes on from what is shown, so
     // the last one cannot undo the ones still being counted.
-    _max += valor;
+    _max = SumarDinero(_max, valor);
     _min = _valorInt;
     Tweens::Kill(this);
     Tweens::Value(this, static_cast<float>(_min), static_cast<float>(_max), kDuracion)
@@ -35,11 +38,16 @@ void TweenDinero::Tween(int valor) {
 }
 
 void TweenDinero::ActulizarTexto(float valor) {
-    _valorInt = static_cast<int>(valor);
+    // Past 2^24 a float no longer holds every whole number (the largest int even rounds up
+    // beyond it): the count shows the nearest value between where it started and its target.
+    _valorInt = static_cast<int>(std::clamp<double>(valor, _min, _max));
     texto->text = std::to_string(_valorInt);
 }
 
 void TweenDinero::ActulizarValores() {
+    // The count ends on the exact total, whatever the float steps came to.
+    _valorInt = _max;
+    texto->text = std::to_string(_valorInt);
     _min = _valorInt;
 }
 

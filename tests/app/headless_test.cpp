@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,40 +16,13 @@
 #include "app/headless/ScriptedInput.h"
 #include "core/ClavesGuardadas.h"
 #include "platform/store/Prefs.h"
+#include "support/CarreraRun.h"
+#include "support/CraftedTemplates.h"
 #include "support/TestGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int code = -1;
-    std::string out;
-};
-
-fs::path FreshFolder(const std::string& what) {
-    static int counter = 0;
-    const fs::path folder =
-        fs::path(::testing::TempDir()) /
-        ("carrera-" + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(folder);
-    return folder;
-}
-
-// Runs the real program, as a player or CI would, with `environment` set for it.
-Outcome RunCarrera(const std::string& args, const std::string& environment = "") {
-    const std::string command =
-        environment + " " + std::string(CARRERA_BINARY) + " " + args + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 Outcome Carrera(const std::string& args) {
     const auto data =
@@ -66,22 +40,6 @@ std::string ReadFile(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The lines the program writes to say what is wrong.
-int Messages(const std::string& out) {
-    int count = 0;
-    for (const std::string& line : Lines(out))
-        count += line.rfind("carrera: ", 0) == 0 ? 1 : 0;
-    return count;
 }
 
 std::string WinningInput(int level) {
@@ -106,20 +64,52 @@ TEST(Headless, TheSameSeedGivesTheSameTimeline) {
     EXPECT_EQ(a.out, b.out);
 }
 
-// A bad run: the shell's environment for the program, its flags, and a part of the one message
-// it must print. In both, {data} is a data folder holding a stored value (given as --data-dir
-// unless the row chooses one), {file} a plain file, {script} an input script with a bad line,
-// {winN} the winning input of level N, and {noLevels}, {levelsFile}, {badBuild}, {gapBuild} a
-// game folder without levels/, with levels/ a file, with a build list that is not JSON, and with
-// one that names a scene that is not there.
+// A bad run: the shell's environment for the program, its flags, a part of the one message it
+// must print, and what the row does to the data folder first. In all of them, {data} is a data
+// folder holding a stored value (given as --data-dir unless the row chooses one), {file} a plain
+// file, {work} a folder of the test's own, {script} an input script with a bad line, {big} a
+// script of 17 MB, {fifo} a named pipe, {winN} the winning input of level N, {readOnly} a folder
+// no one may write in, {asNobody} what runs the program as an ordinary user (root writes
+// anywhere), and {noLevels}, {levelsFile}, {badBuild}, {gapBuild}, {dirBuild}, {brokenLevel3},
+// {dirTemplate}, {chain}, {fanOut} game folders: without levels/, with levels/ a file, with a
+// build list that is not JSON, one that names a scene that is not there, one that is a
+// directory, the shipped game with level 3 cut short, a level placing a template that is a
+// directory, 3000 templates each placing the next, 8 templates each placing the next ten times.
 struct BadRun {
     const char* environment;
     const char* args;
     const char* message;
+    void (*spoil)(const fs::path& data, const fs::path& file) = nullptr;
 };
 
 void PrintTo(const BadRun& run, std::ostream* out) {
     *out << run.environment << (*run.environment ? " " : "") << run.args;
+}
+
+// The shipped game with one level file replaced: the rest are links to the real ones.
+fs::path ShippedGameWith(const fs::path& root, const std::string& level, const std::string& text) {
+    const fs::path shipped = CARRERA_SOURCE_ROOT;
+    fs::create_directories(root / "levels");
+    fs::create_directory_symlink(shipped / "assets", root / "assets");
+    for (const auto& entry : fs::directory_iterator(shipped / "levels")) {
+        const fs::path name = entry.path().filename();
+        if (name == level) {
+            WriteFile(root / "levels" / name, text);
+        } else {
+            fs::create_symlink(entry.path(), root / "levels" / name);
+        }
+    }
+    return root;
+}
+
+// Written once: thousands of files that every row would otherwise write again.
+fs::path CraftedOnce(const std::string& name, int count, int copies) {
+    static std::map<std::string, fs::path> made;
+    auto found = made.find(name);
+    if (found == made.end()) {
+        found = made.emplace(name, CraftedTemplateRoot(name, count, copies)).first;
+    }
+    return found->second;
 }
 
 class BadRunTest : public ::testing::TestWithParam<BadRun> {
@@ -131,26 +121,53 @@ class BadRunTest : public ::testing::TestWithParam<BadRun> {
         Prefs::Open(data_);
         Prefs::SetInt(Clave::DineroTotal, kStored);
         Prefs::Close();
-        const fs::path work = FreshFolder("bad-run");
-        file_ = work / "plain.txt";
+        work_ = FreshFolder("bad-run");
+        file_ = work_ / "plain.txt";
         WriteFile(file_, "not a folder\n");
-        WriteFile(work / "script.input", "0.5 press\nsoon release\n");
-        fs::create_directories(work / "noLevels");
-        WriteFile(work / "levelsFile" / "levels", "not a folder\n");
-        WriteFile(work / "badBuild" / "levels" / "build.json", "{\"scenes\": [");
-        WriteFile(work / "gapBuild" / "levels" / "build.json",
+        WriteFile(work_ / "script.input", "0.5 press\nsoon release\n");
+        WriteFile(work_ / "big.input", "0.5 press\n");
+        fs::resize_file(work_ / "big.input", 17 * 1024 * 1024);
+        mkfifo((work_ / "pipe.input").c_str(), 0644);
+        fs::create_directories(work_ / "readOnly");
+        fs::permissions(work_ / "readOnly",
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        fs::create_directories(work_ / "noLevels");
+        WriteFile(work_ / "levelsFile" / "levels", "not a folder\n");
+        WriteFile(work_ / "badBuild" / "levels" / "build.json", "{\"scenes\": [");
+        WriteFile(work_ / "gapBuild" / "levels" / "build.json",
                   R"({"scenes": ["00_boot.json", "01_level.json", "02_gone.json"]})");
-        WriteFile(work / "gapBuild" / "levels" / "00_boot.json", "{}");
-        WriteFile(work / "gapBuild" / "levels" / "01_level.json", "{}");
+        WriteFile(work_ / "gapBuild" / "levels" / "00_boot.json", "{}");
+        WriteFile(work_ / "gapBuild" / "levels" / "01_level.json", "{}");
+        fs::create_directories(work_ / "dirBuild" / "levels" / "build.json");
+        ShippedGameWith(work_ / "brokenLevel3", "03_level.json", "{\"objects\": [");
+        const fs::path dirTemplate = work_ / "dirTemplate";
+        fs::copy(CraftedOnce("two", 2, 1), dirTemplate, fs::copy_options::recursive);
+        fs::remove(dirTemplate / "assets" / "T0.json");
+        fs::create_directory(dirTemplate / "assets" / "T0.json");
         places_ = {{"{data}", data_.string()},
                    {"{file}", file_.string()},
-                   {"{script}", (work / "script.input").string()},
+                   {"{work}", work_.string()},
+                   {"{script}", (work_ / "script.input").string()},
+                   {"{big}", (work_ / "big.input").string()},
+                   {"{fifo}", (work_ / "pipe.input").string()},
+                   {"{readOnly}", (work_ / "readOnly").string()},
+                   {"{asNobody}",
+                    geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : ""},
+                   {"{chain}", CraftedOnce("chain", 3000, 1).string()},
+                   {"{fanOut}", CraftedOnce("fan-out", 8, 10).string()},
                    {"{win1}", WinningInput(1)},
                    {"{win2}", WinningInput(2)}};
-        for (const char* root : {"noLevels", "levelsFile", "badBuild", "gapBuild"})
-            places_.push_back({"{" + std::string(root) + "}", (work / root).string()});
+        for (const char* root : {"noLevels", "levelsFile", "badBuild", "gapBuild", "dirBuild",
+                                 "brokenLevel3", "dirTemplate"})
+            places_.push_back({"{" + std::string(root) + "}", (work_ / root).string()});
+        if (GetParam().spoil != nullptr) GetParam().spoil(data_, file_);
     }
-    void TearDown() override { Prefs::Close(); }
+    void TearDown() override {
+        Prefs::Close();
+        std::error_code error;
+        fs::permissions(data_, fs::perms::owner_all, fs::perm_options::add, error);
+    }
 
     std::string Fill(std::string text) const {
         for (const auto& [name, place] : places_) {
@@ -163,15 +180,22 @@ class BadRunTest : public ::testing::TestWithParam<BadRun> {
         return text;
     }
 
-    // Every file of the data folder with its bytes, and the plain file's bytes.
+    // Every file of the data folder with its bytes (a link by where it points), and the plain
+    // file's bytes.
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> files{{file_.string(), ReadFile(file_)}};
-        for (const auto& entry : fs::recursive_directory_iterator(data_))
-            files[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "";
+        for (const auto& entry : fs::recursive_directory_iterator(data_)) {
+            const auto status = entry.symlink_status();
+            files[entry.path().string()] = fs::is_symlink(status)
+                                               ? "-> " + fs::read_symlink(entry.path()).string()
+                                           : fs::is_regular_file(status) ? ReadFile(entry.path())
+                                                                         : "";
+        }
         return files;
     }
 
     fs::path data_;
+    fs::path work_;
     fs::path file_;
     std::vector<std::pair<std::string, std::string>> places_;
 };
@@ -190,9 +214,17 @@ TEST_P(BadRunTest, ExitsWithCodeTwoAndOneMessageAndTouchesNoStoredValue) {
     EXPECT_NE(run.out.find(Fill(GetParam().message)), std::string::npos) << run.out;
     EXPECT_EQ(Messages(run.out), 1) << run.out;
     EXPECT_EQ(run.out.find(" loaded"), std::string::npos) << "a scene was played:\n" << run.out;
+    // However long or strange the token, the message stays a line a terminal shows as it is.
+    for (const std::string& line : Lines(run.out)) {
+        EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
+        for (char c : line)
+            EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "a control byte in: " << line;
+    }
     EXPECT_EQ(Snapshot(), before);
-    Prefs::Open(data_);
-    EXPECT_EQ(Prefs::GetInt(Clave::DineroTotal, -1), kStored);
+    if (GetParam().spoil == nullptr) {
+        Prefs::Open(data_);
+        EXPECT_EQ(Prefs::GetInt(Clave::DineroTotal, -1), kStored);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,7 +266,60 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"", "--screenshot-every 0 --screenshot-dir {data}/shots",
                "--screenshot-every: expected seconds above 0"},
         BadRun{"", "--screenshot {data}/a.png --screenshot-every 1 --screenshot-dir {data}/s",
-               "--screenshot excludes --screenshot-every"}));
+               "--screenshot excludes --screenshot-every"},
+        BadRun{"", "--headless --data-dir ''", "--data-dir: expected a folder, got ''"},
+        BadRun{"", "--screenshot '' --at 1", "--screenshot: expected a PNG file, got ''"},
+        BadRun{"", "--headless --screenshot {work}/shot.png", "--headless excludes --screenshot"},
+        BadRun{"", "--headless --level 1,,2", "--level: empty item in the list '1,,2'"},
+        BadRun{"", "--headless --level 1,", "--level: empty item in the list '1,'"},
+        BadRun{"", "--headless --level 1,2 --input {win1},", "--input: empty item in the list"},
+        // A token of 100,000 characters is echoed as its first 80, control bytes escaped.
+        BadRun{"", "--headless --seed x$(printf '%0100000d' 0)", "got 'x00000000000"},
+        BadRun{"", "--headless --seed x$(printf '%0100000d' 0)", "0000...'"},
+        BadRun{"", "--headless --level \"$(printf '1\\033[2J')\"", "got '1\\x1B[2J'"},
+        BadRun{"", "--headless \"$(printf -- '--\\033[2J\\a')\"", "unknown flag '--\\x1B[2J\\x07'"},
+        BadRun{"", "--headless stray", "unexpected 'stray'"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadRunTest,
+    ::testing::Values(BadRun{"", "--headless --input /dev/zero",
+                             "/dev/zero: is not a regular file"},
+                      BadRun{"", "--headless --input {fifo}", "{fifo}: is not a regular file"},
+                      BadRun{"", "--headless --input {work}", "{work}: is a directory"},
+                      BadRun{"", "--headless --input {big}", "{big}: is larger than 16 MB"},
+                      BadRun{"", "--headless --input /proc/self/mem",
+                             "/proc/self/mem: cannot be read (Input/output error)"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BadRunTest,
+    ::testing::Values(
+        // Level 2 would store its money before level 3 is reached.
+        BadRun{"CARRERA_ROOT={brokenLevel3}", "--headless --level 2,3 --input {win2},{win2}",
+               "carrera: levels/03_level.json: not valid JSON"},
+        BadRun{"CARRERA_ROOT={brokenLevel3}", "--headless",
+               "carrera: levels/03_level.json: not valid JSON"},
+        BadRun{"CARRERA_ROOT={brokenLevel3} DISPLAY= WAYLAND_DISPLAY=", "--level 2",
+               "carrera: levels/03_level.json: not valid JSON"},
+        BadRun{"CARRERA_ROOT={brokenLevel3}", "--screenshot {work}/shot.png --at 1 --level 2",
+               "carrera: levels/03_level.json: not valid JSON"},
+        BadRun{"CARRERA_ROOT={dirBuild}", "--headless",
+               "{dirBuild}/levels/build.json: is a directory"},
+        BadRun{"CARRERA_ROOT={dirTemplate}", "--headless --level 1",
+               "levels/01_level.json: assets/T0.json: is a directory"},
+        BadRun{"CARRERA_ROOT={chain}", "--headless --level 1",
+               "nested deeper than 100 objects, counting the templates placed in each other"},
+        BadRun{"CARRERA_ROOT={fanOut}", "--headless",
+               "assets/T2.json: more than 100000 objects in one scene or copy"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Screenshots, BadRunTest,
+    ::testing::Values(
+        BadRun{"", "--screenshot {work}/nowhere/shot.png --at 1",
+               "--screenshot {work}/nowhere/shot.png: no folder {work}/nowhere"},
+        BadRun{"", "--screenshot {work} --at 1", "--screenshot {work}: is a directory"},
+        BadRun{
+            "{asNobody}", "--screenshot {readOnly}/shot.png --at 1",
+            "--screenshot {readOnly}/shot.png: cannot write in {readOnly} (Permission denied)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, BadRunTest,
@@ -250,7 +335,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"CARRERA_ROOT={badBuild}", "--headless", "{badBuild}/levels/build.json: "},
         BadRun{"CARRERA_ROOT={gapBuild}", "--headless --level 1",
                "{gapBuild}/levels/build.json: scene 2 is levels/02_gone.json, which is "
-               "missing"}));
+               "missing"},
+        BadRun{"{asNobody}", "--headless --data-dir {readOnly}",
+               "data folder {readOnly}: cannot keep settings in prefs.db"},
+        BadRun{"{asNobody}", "--headless", "data folder {data}: cannot keep settings in prefs.db",
+               [](const fs::path& data, const fs::path&) {
+                   fs::permissions(data, fs::perms::owner_write, fs::perm_options::remove);
+               }},
+        BadRun{"", "--headless --data-dir {data}/$(printf '%0300d' 0)",
+               "cannot be created (File name too long)"},
+        BadRun{"", "--headless", "data folder {data}: prefs.db is a directory",
+               [](const fs::path& data, const fs::path&) {
+                   fs::remove(data / "prefs.db");
+                   fs::create_directory(data / "prefs.db");
+               }},
+        BadRun{"", "--headless", "data folder {data}: prefs.db-shm is a directory",
+               [](const fs::path& data, const fs::path&) {
+                   fs::create_directory(data / "prefs.db-shm");
+               }},
+        BadRun{"", "--headless",
+               "data folder {data}: prefs.db is a symbolic link, which the game does not follow",
+               [](const fs::path& data, const fs::path& file) {
+                   fs::remove(data / "prefs.db");
+                   fs::create_symlink(file, data / "prefs.db");
+               }}));
 
 TEST(Headless, HelpListsTheFlags) {
     const Outcome run = Carrera("--help");

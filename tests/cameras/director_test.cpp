@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/VirtualCamera.h"
 #include "player/JugadorPrueba.h"
 #include "player/MovJugadorPrueba.h"

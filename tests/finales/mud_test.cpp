@@ -15,6 +15,7 @@
 #include "platform/scene/Time.h"
 #include "platform/services/Random.h"
 #include "platform/view/Animator.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/ParticleSystem.h"
 #include "platform/view/VirtualCamera.h"
 #include "support/EventLog.h"

@@ -7,6 +7,7 @@
 #include "flow/Intro.h"
 #include "flow/SeleccionDePose.h"
 #include "flow/TapToStartPrueba.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"

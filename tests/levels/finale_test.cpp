@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "app/headless/ScriptedInput.h"
 #include "core/ValoresEstaticos.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
@@ -19,10 +23,10 @@ class Finale : public ::testing::Test {
     void SetUp() override { ASSERT_EQ(game.engine.LoadBuild(), ""); }
     void TearDown() override { Prefs::Close(); }
 
-    // Plays level `index` from its winning input until its results screen is done.
-    void Win(int index) {
+    // Loads level `index` and queues its winning input.
+    void Start(int index) {
         ASSERT_EQ(game.engine.LoadSceneNow(index), "");
-        const double start = Time::time;
+        start = Time::time;
         ScriptedInput script;
         const std::string file = "win/level" + std::to_string(index) + ".input";
         ASSERT_EQ(script.Load(TestGame::Fixture(file).string()), "");
@@ -30,6 +34,10 @@ class Finale : public ::testing::Test {
             event.time += start;
             game.engine.input().Queue(event);
         }
+    }
+    // Plays level `index` from its winning input until its results screen is done.
+    void Win(int index) {
+        Start(index);
         const int before = Finales();
         while (Finales() == before && Time::time < start + 90.0) {
             game.Frames(1);
@@ -57,6 +65,7 @@ class Finale : public ::testing::Test {
 
     TestGame game;
     EventLog events;
+    double start = 0.0;
 };
 
 TEST_F(Finale, TheResultsShowTheLevelsMoneyAndTheNextLevelKeepsIt) {
@@ -132,5 +141,32 @@ TEST_F(Finale, ALostRaceShowsTheFailurePanelOnceAndRetryReloadsTheLevel) {
     EXPECT_EQ(game.log.Count("scene 1 loaded"), 2);
     EXPECT_EQ(Active("PanelFallo"), nullptr);
 }
+
+// A player whose stored total is near the largest amount: the total stops there, in both
+// flows' banking (the pool end of the main flow, the finish line of the pose flow), and the
+// counter never shows a smaller or a negative number on the way.
+class RichPlayer : public Finale, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RichPlayer, TheTotalStopsAtTheLargestAmountAndTheCounterNeverGoesDown) {
+    constexpr long long kLargest = std::numeric_limits<int>::max();
+    Prefs::SetInt("dineroTotal5", 2147483600);
+    Start(GetParam());
+    long long shown = 2147483600;
+    while (Finales() == 0 && Time::time < start + 90.0) {
+        game.Frames(1);
+        GameObject* counter = Active("TextoDinero");
+        if (counter == nullptr) continue;
+        const long long now = std::stoll(counter->GetComponent<Text>()->text);
+        EXPECT_GE(now, shown) << "at " << Time::time;
+        EXPECT_LE(now, kLargest) << "at " << Time::time;
+        shown = now;
+    }
+    ASSERT_EQ(Finales(), 1);
+    EXPECT_GT(events.Count("Dinero.dineroRecogido"), 0);
+    EXPECT_EQ(shown, kLargest);
+    EXPECT_EQ(Prefs::GetInt("dineroTotal5", 0), kLargest);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFlows, RichPlayer, ::testing::Values(1, 5));
 
 }  // namespace

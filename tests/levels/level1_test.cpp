@@ -3,11 +3,15 @@
 #include "app/headless/ScriptedInput.h"
 #include "partner/Esposa.h"
 #include "partner/PopUpNovias.h"
+#include "platform/input/Input.h"
+#include "partner/SkinsEsposas.h"
+#include "platform/canvas/Image.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/track/PathFollower.h"
+#include "platform/view/MeshRenderer.h"
 #include "platform/view/ParticleSystem.h"
 #include "player/MovJugadorPrueba.h"
 #include "support/EventLog.h"
@@ -89,5 +93,51 @@ TEST_F(LevelOne, QuickTapsOnThePoseAndSkinButtonsDoNotStartTheRace) {
     game.RunUntil(4.0);
     EXPECT_EQ(events.Count("TapToStartPrueba.iniciarCarrera"), 1);
 }
+
+// The reaction bubbles of a knock-down belong to the partner on the runner's back: of the three
+// partners' colours, theirs is nearest to hers.
+class PartnersBubbles : public ::testing::TestWithParam<int> {
+  protected:
+    void TearDown() override { Prefs::Close(); }
+    TestGame game;
+    EventLog events;
+};
+
+TEST_P(PartnersBubbles, WearTheColourOfThePartnerShown) {
+    const int skin = GetParam();
+    Prefs::SetInt("skin", skin);
+    ASSERT_EQ(game.engine.LoadBuild(), "");
+    ASSERT_EQ(game.engine.LoadSceneNow(1), "");
+    ScriptedInput script;
+    ASSERT_EQ(script.Load(TestGame::Fixture("win/level1.input").string()), "");
+    for (const TouchEvent& event : script.events())
+        game.engine.input().Queue(event);
+    while (events.Count("JugadorPrueba.golpeObstaculo") == 0 && Time::time < 60.0)
+        game.Frames(1);
+    ASSERT_EQ(events.Count("JugadorPrueba.golpeObstaculo"), 1);
+    game.RunUntil(Time::time + 0.5);
+
+    const auto& skins = game.engine.Find("Jugador")->GetComponent<SkinsEsposas>()->Skins;
+    ASSERT_TRUE(skins[static_cast<std::size_t>(skin)]->activeSelf());
+    std::vector<glm::vec3> partners;
+    for (const auto& partner : skins)
+        partners.push_back(glm::vec3(partner->GetComponentInChildren<MeshRenderer>()->color));
+    const auto& popups = game.engine.Find("PopUps")->GetComponent<PopUpNovias>()->popups;
+    int shown = 0;
+    for (const auto& popup : popups) {
+        if (popup->gameObject().transform.localScale.x < 0.5f) continue;
+        ++shown;
+        const glm::vec3 bubble(popup->color);
+        for (std::size_t other = 0; other < partners.size(); ++other) {
+            if (static_cast<int>(other) == skin) continue;
+            EXPECT_LT(glm::distance(bubble, partners[static_cast<std::size_t>(skin)]),
+                      glm::distance(bubble, partners[other]))
+                << popup->gameObject().name << " looks more like partner " << other;
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, PartnersBubbles, ::testing::Values(0, 1, 2));
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include "app/headless/ScriptedInput.h"
 #include "core/GameManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/track/PathFollower.h"
 #include "platform/track/Track.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/VirtualCamera.h"
 #include "player/MovJugadorPrueba.h"
 #include "rivals/EnemigosPrueba.h"

@@ -43,14 +43,22 @@ TEST_F(Cyclic, TheHammerWaitsForTheRaceThenRisesAndFallsEvery2200Ms) {
     PlayTo(F(1.0));
     EXPECT_FLOAT_EQ(SignedZ(hammer), 0.0f);
     TapToStartPrueba::iniciarCarrera.Raise();  // between frames 60 and 61: counts from 1.0 s
-    PlayTo(F(1.5));
-    EXPECT_NEAR(SignedZ(hammer), 0.0f, 1e-3f);  // still waiting its 0.5 s
-    PlayTo(F(2.0));
-    EXPECT_NEAR(SignedZ(hammer), 90.0f, 1e-3f);  // up 1 s after the start
-    PlayTo(F(3.2));
-    EXPECT_NEAR(SignedZ(hammer), 0.0f, 1e-3f);  // down again 2.2 s after it
-    PlayTo(F(5.4));
-    EXPECT_NEAR(SignedZ(hammer), 0.0f, 1e-3f);  // and again one cycle later
+    struct Pose {
+        double at;  // seconds of the level
+        float z;
+        const char* what;
+    };
+    // Two whole cycles: a hammer that stopped after one would stay down from 3.2 s on.
+    const Pose poses[] = {
+        {1.5, 0.0f, "still waiting its 0.5 s"},    {2.0, 90.0f, "up 1 s after the start"},
+        {3.2, 0.0f, "down again 2.2 s after it"},  {3.7, 0.0f, "waiting its 0.5 s again"},
+        {4.2, 90.0f, "up again one cycle later"},  {5.4, 0.0f, "down again one cycle later"},
+        {6.4, 90.0f, "and up for the third time"},
+    };
+    for (const Pose& pose : poses) {
+        PlayTo(F(pose.at));
+        EXPECT_NEAR(SignedZ(hammer), pose.z, 1e-3f) << pose.what << " at " << pose.at;
+    }
 }
 
 TEST_F(Cyclic, APistonWithNoDelayExtendsAtOnceAndRepeatsEveryTwoSeconds) {

@@ -8,6 +8,7 @@
 #include "core/ValoresEstaticos.h"
 #include "flow/Intro.h"
 #include "flow/SeleccionDePose.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/scene/GameObject.h"

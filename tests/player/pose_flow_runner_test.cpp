@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/Intro.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/track/PathFollower.h"
 #include "platform/view/Animator.h"

@@ -3,6 +3,7 @@
 
 #include "app/window/PlayClock.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/track/PathFollower.h"
 #include "platform/tween/Tweens.h"

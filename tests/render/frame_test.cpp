@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/Input.h"
 #include "platform/input/TouchEvent.h"
 #include "platform/scene/Engine.h"
 #include "platform/track/TrackSystem.h"

@@ -8,6 +8,7 @@
 #include "app/headless/ScriptedInput.h"
 #include "finales/Bailarines.h"
 #include "finales/Piscina.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"

@@ -15,6 +15,7 @@
 #include "finales/Bailarines.h"
 #include "finales/Piscina.h"
 #include "platform/canvas/RectTransform.h"
+#include "platform/input/Input.h"
 #include "platform/input/TouchEvent.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -203,7 +204,7 @@ TEST_F(Sound, AnEffectPlayedAgainOrCopiedAnewSoundsAgain) {
     game.Frames(1);
     first->Play();
     cues.Observe(game.engine);
-    Destroy(&first->gameObject());
+    game.engine.Destroy(&first->gameObject());
     game.Frames(1);
     cues.Observe(game.engine);
     auto* second = game.engine.CreateObject("boom2")->AddComponent<ParticleSystem>();

@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "platform/scene/Time.h"
 #include "platform/track/PathFollower.h"
 #include "platform/view/Animator.h"
@@ -244,7 +245,7 @@ TEST_F(Crowd, ACopyOfASelfDestroyingTemplateRemovesItselfTwoSecondsAfterItStarts
     TemplateRef humo = game.engine.templates().Load("Humo", error);
     ASSERT_NE(humo, nullptr) << error;
     game.Frames(3);
-    Ref<GameObject> copy = Instantiate(humo, glm::vec3(0.0f));
+    Ref<GameObject> copy = game.engine.Instantiate(humo, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
     game.Frames(1);  // its Start
     const double started = Time::time;
     while (copy && Time::time < started + 5.0)

@@ -1,4 +1,5 @@
 #include "support/CoupleScene.h"
+#include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
 

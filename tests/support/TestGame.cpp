@@ -1,4 +1,11 @@
 #include "support/TestGame.h"
+#include "platform/scene/GameObject.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "platform/scene/Time.h"
 
@@ -20,6 +27,15 @@ std::string TestGame::LoadFixture(const std::string& name) {
 
 std::filesystem::path TestGame::Fixture(const std::string& name) {
     return std::filesystem::path(CARRERA_TEST_FIXTURES) / name;
+}
+
+std::filesystem::path TestGame::WriteScratch(const std::string& name, const std::string& text) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("carrera-scratch-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / name;
+    std::ofstream(file) << text;
+    return file;
 }
 
 std::vector<GameObject*> TestGame::Named(const std::string& name) const {

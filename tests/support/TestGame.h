@@ -27,6 +27,9 @@ class TestGame {
     // Builds tests/fixtures/<name> as the active scene.
     std::string LoadFixture(const std::string& name);
     static std::filesystem::path Fixture(const std::string& name);
+    // Writes `text` to a file of that name in a folder of this test process (test cases run as
+    // parallel processes: each writes its own copy) and returns its path.
+    static std::filesystem::path WriteScratch(const std::string& name, const std::string& text);
 
     // The scene's objects of that name that are not on their way out.
     std::vector<GameObject*> Named(const std::string& name) const;

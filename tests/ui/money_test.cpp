@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +66,50 @@ INSTANTIATE_TEST_SUITE_P(Layers, Pickup,
                          [](const auto& info) {
                              return "Layer" + std::to_string(info.param.layer);
                          });
+
+TEST_F(Money, TheLevelsMoneyStopsAtTheLargestAmount) {
+    ASSERT_EQ(game.LoadFixture("ui/pickups.json"), "");
+    game.Frames(2);
+    ValoresEstaticos::DineroEnElNivel = std::numeric_limits<int>::max() - 50;
+    game.engine.Find("Toca")->layer = 12;
+    game.engine.Find("Toca")->transform.localPosition = glm::vec3(0.0f);
+    game.Frames(10);
+    EXPECT_EQ(game.engine.Find("Billete"), nullptr);
+    EXPECT_EQ(ValoresEstaticos::DineroEnElNivel, std::numeric_limits<int>::max());
+}
+
+struct Worth {
+    const char* valor;
+    const char* error;  // empty when the pickup loads
+};
+
+class PickupWorth : public ::testing::TestWithParam<Worth> {};
+
+TEST_P(PickupWorth, IsAPositiveAmountOfAtMostAMillion) {
+    const std::filesystem::path file = TestGame::WriteScratch(
+        "pickup.json", std::string(R"({"objects": [{"id": "b", "name": "Billete", "layer": 20,
+        "components": [{"type": "BoxCollider", "isTrigger": true},
+                       {"type": "Dinero", "valor": )") +
+                           GetParam().valor + "}]}]}");
+    TestGame game;
+    const std::string error = game.engine.LoadSceneFile(file);
+    const std::string expected = GetParam().error;
+    EXPECT_EQ(error, expected.empty()
+                         ? ""
+                         : "pickup.json: object 'Billete' (#b), component Dinero, field 'valor': " +
+                               expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PickupWorth,
+    ::testing::Values(Worth{"1", ""}, Worth{"1000000", ""}, Worth{"0", "must be positive, got 0"},
+                      Worth{"-100", "must be positive, got -100"},
+                      Worth{"1000001", "must be at most 1000000, got 1000001"},
+                      Worth{"2147483647", "must be at most 1000000, got 2147483647"}),
+    [](const auto& info) {
+        const std::string valor = info.param.valor;
+        return valor[0] == '-' ? "Minus" + valor.substr(1) : valor;
+    });
 
 struct Count {
     const char* name;
@@ -142,7 +188,7 @@ TEST_F(LevelMoney, ThePoolEndBanksTheLevelsMoneyOnceAndHidesTheCounter) {
     EXPECT_FALSE(counter->activeSelf());
 
     game.RunUntil(Time::time + 3.0 + kFrame);  // the line is written before its first frame
-    EXPECT_EQ(Label("DineroTxt"), "+ 300");  // the level's money, not the new total
+    EXPECT_EQ(Label("DineroTxt"), "+ 300");    // the level's money, not the new total
     ASSERT_EQ(game.engine.LoadSceneNow(2), "");
     game.Frames(1);
     EXPECT_EQ(Label("Contador"), "800");

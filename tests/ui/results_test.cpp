@@ -8,6 +8,7 @@
 #include "finales/Piscina.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"

@@ -1,4 +1,5 @@
 #include "app/headless/GameStart.h"
+#include "platform/input/Input.h"
 
 #include <unistd.h>
 

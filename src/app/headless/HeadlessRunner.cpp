@@ -1,4 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TimerQueue.h"
+#include "platform/tween/TweenSystem.h"
 
 #include <cstdio>
 #include <fstream>
@@ -93,6 +96,8 @@ bool HeadlessRunner::PlayLevel(const RunOptions& options, const LevelPlay& play,
         if (engine.sceneError().empty()) Debug::Log(error);
         return false;
     }
+    // Whoever follows the timeline (a log, a test waiting for the level) sees it start now.
+    out_.flush();
     const auto frames = static_cast<long long>(options.seconds * 60.0 + 0.5);
     for (long long frame = 0; frame < frames; ++frame) {
         if (endAt_ >= 0.0 && Time::time + 1e-9 >= endAt_) break;

@@ -1,4 +1,5 @@
 #include "app/sound/SoundCues.h"
+#include "platform/input/Input.h"
 
 #include <utility>
 

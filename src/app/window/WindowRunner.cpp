@@ -1,4 +1,5 @@
 #include "app/window/WindowRunner.h"
+#include "platform/input/Input.h"
 
 #include <SDL2/SDL.h>
 

@@ -5,7 +5,8 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
-#include "platform/scene/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 
@@ -34,23 +35,23 @@ bool Takes(const Button& button, glm::vec2 point) {
 
 }  // namespace
 
-void CanvasSystem::CollectDrawn(std::vector<GameObject*>& out) const {
+void CanvasSystem::CollectDrawn(const Objects& objects, std::vector<GameObject*>& out) const {
     out.clear();
-    std::vector<Canvas*> canvases;
-    for (const auto& object : Engine::Current().objects()) {
+    canvases_.clear();
+    for (const auto& object : objects) {
         Canvas* canvas = object->GetComponent<Canvas>();
         if (canvas != nullptr && canvas->isActiveAndEnabled() && !object->IsMarkedForDestroy()) {
-            canvases.push_back(canvas);
+            canvases_.push_back(canvas);
         }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
+    std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    for (Canvas* canvas : canvases)
+    for (Canvas* canvas : canvases_)
         AddTree(canvas->gameObject(), out);
 }
 
-Button* CanvasSystem::FrontmostButtonAt(glm::vec2 point) {
-    CollectDrawn(drawn_);
+Button* CanvasSystem::FrontmostButtonAt(const Objects& objects, glm::vec2 point) {
+    CollectDrawn(objects, drawn_);
     for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
         Button* button = (*it)->GetComponent<Button>();
         if (button != nullptr && Takes(*button, point)) return button;
@@ -63,16 +64,15 @@ void CanvasSystem::Release() {
     pressed_ = nullptr;
 }
 
-void CanvasSystem::UpdateButtons() {
-    const Input& input = Engine::Current().input();
+void CanvasSystem::UpdateButtons(const Input& input, const Objects& objects) {
     if (input.down()) {
         Release();
-        pressed_ = FrontmostButtonAt(input.position());
+        pressed_ = FrontmostButtonAt(objects, input.position());
     } else if (input.up()) {
         Button* button = pressed_.get();
         Release();
         // Only over the button it began on, with no other button in front of it by now.
-        if (button != nullptr && FrontmostButtonAt(input.position()) == button) {
+        if (button != nullptr && FrontmostButtonAt(objects, input.position()) == button) {
             button->onClick.Invoke();
         }
         return;

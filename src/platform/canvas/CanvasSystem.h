@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -7,14 +8,19 @@
 #include "platform/scene/Object.h"
 
 class Button;
+class Canvas;
 class GameObject;
+class Input;
 
 // The UI's buttons and draw order. In step 4, after Update, a press over a button makes it the
 // pressed one and a release over that same button fires its wired call; the touch is left for
 // the rest of the game to see as well.
 class CanvasSystem {
   public:
-    void UpdateButtons();
+    using Objects = std::vector<std::unique_ptr<GameObject>>;
+
+    // The scene's objects in scene order, and this frame's touch.
+    void UpdateButtons(const Input& input, const Objects& objects);
     // A scene load forgets the press.
     void Clear();
 
@@ -22,12 +28,14 @@ class CanvasSystem {
     // equals), its object and active descendants, each parent before its children, leaving a
     // nested canvas and what is below it to draw as a canvas of its own. Taps go to the
     // frontmost button.
-    void CollectDrawn(std::vector<GameObject*>& out) const;
+    void CollectDrawn(const Objects& objects, std::vector<GameObject*>& out) const;
 
   private:
-    Button* FrontmostButtonAt(glm::vec2 point);
+    Button* FrontmostButtonAt(const Objects& objects, glm::vec2 point);
     void Release();
 
     Ref<Button> pressed_;
     std::vector<GameObject*> drawn_;
+    // Kept between calls so that a press allocates nothing once the UI has been seen.
+    mutable std::vector<Canvas*> canvases_;
 };

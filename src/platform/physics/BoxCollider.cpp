@@ -14,7 +14,7 @@ namespace {
 
 const bool registered = RegisterComponent<BoxCollider>("BoxCollider", [](auto& type) {
     AddColliderFields<BoxCollider>(type);
-    type.Optional("size", &BoxCollider::size);
+    type.Optional("size", &BoxCollider::size).Positive();
 });
 
 }  // namespace

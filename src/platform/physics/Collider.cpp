@@ -1,4 +1,6 @@
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
 
 #include "platform/scene/Engine.h"
 

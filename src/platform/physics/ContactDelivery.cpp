@@ -5,16 +5,16 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
-void ContactDelivery::Deliver(Engine& engine, const std::vector<ContactEnter>& enters) {
+void ContactDelivery::Deliver(const std::vector<ContactEnter>& enters) {
     calls_.clear();
     for (const ContactEnter& enter : enters) {
         Queue(enter, enter.first, enter.second);
         Queue(enter, enter.second, enter.first);
     }
     if (calls_.empty()) return;
-    Order(engine);
+    Order();
     for (const Call& call : calls_) {
         if (StillOn(call)) Run(call);
     }
@@ -26,8 +26,6 @@ void ContactDelivery::Queue(const ContactEnter& enter, const ContactSide& self,
               &other.collider->gameObject(),
               self.collider,
               other.collider,
-              0,
-              0,
               self.id,
               other.id,
               enter.kind,
@@ -41,22 +39,12 @@ void ContactDelivery::Queue(const ContactEnter& enter, const ContactSide& self,
     }
 }
 
-void ContactDelivery::Order(Engine& engine) {
-    sceneOrder_.clear();
-    const auto& objects = engine.objects();
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        sceneOrder_.emplace(objects[i].get(), static_cast<int>(i));
-    const auto orderOf = [&](const GameObject* object) {
-        const auto found = sceneOrder_.find(object);
-        return found != sceneOrder_.end() ? found->second : static_cast<int>(objects.size());
-    };
-    for (Call& call : calls_) {
-        call.receiverOrder = orderOf(call.receiver);
-        call.otherOrder = orderOf(call.otherObject);
-    }
+void ContactDelivery::Order() {
     std::sort(calls_.begin(), calls_.end(), [](const Call& x, const Call& y) {
-        return std::tie(x.receiverOrder, x.otherOrder, x.selfId, x.otherId) <
-               std::tie(y.receiverOrder, y.otherOrder, y.selfId, y.otherId);
+        return std::make_tuple(x.receiver->sceneOrder(), x.otherObject->sceneOrder(), x.selfId,
+                               x.otherId) < std::make_tuple(y.receiver->sceneOrder(),
+                                                            y.otherObject->sceneOrder(), y.selfId,
+                                                            y.otherId);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/physics/FixedJoint.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"

@@ -1,4 +1,5 @@
 #include "platform/physics/LayerMatrixSection.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <nlohmann/json.hpp>
 

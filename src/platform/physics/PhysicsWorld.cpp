@@ -6,7 +6,6 @@
 #include "platform/physics/ContactDelivery.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/PhysicsScene.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
 PhysicsWorld::PhysicsWorld()
@@ -28,7 +27,7 @@ void PhysicsWorld::FixedStep() {
     scene_->Prepare(joints_, layers_);
     scene_->Step(Time::fixedDeltaTime);
     collector_->Collect(scene_->bullet(), layers_, enters_);
-    if (!enters_.empty()) delivery_->Deliver(Engine::Current(), enters_);
+    if (!enters_.empty()) delivery_->Deliver(enters_);
 }
 
 void PhysicsWorld::Clear() {

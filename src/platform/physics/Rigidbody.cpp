@@ -1,4 +1,5 @@
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"

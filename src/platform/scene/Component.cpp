@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TimerQueue.h"
 #include "platform/services/Debug.h"
 
 Component::~Component() {
@@ -72,6 +75,19 @@ void Component::StartRoutine(Routine routine) {
         return;
     }
     gameObject_->engine().Timers().Start(*this, handle);
+}
+
+GameObject* Component::Instantiate(TemplateRef source, const glm::vec3& position) const {
+    return Instantiate(source, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+GameObject* Component::Instantiate(TemplateRef source, const glm::vec3& position,
+                                   const glm::quat& rotation) const {
+    return gameObject_->engine().Instantiate(source, position, rotation);
+}
+
+void Component::Destroy(GameObject* object) const {
+    gameObject_->engine().Destroy(object);
 }
 
 void Component::ScheduleCall(BoundCall<> call, double delay) {

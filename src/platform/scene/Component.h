@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include <glm/fwd.hpp>
+
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Template.h"
 
 class EventBase;
 class GameObject;
@@ -46,6 +49,15 @@ class Component : public Object {
     void Invoke(void (T::*method)(), double delay) {
         ScheduleCall(BoundCall<>(static_cast<T*>(this), method), delay);
     }
+    // Copies a template into this component's scene; the copy is built, enabled and started like
+    // a scene object. None when the template is missing.
+    GameObject* Instantiate(TemplateRef source, const glm::vec3& position) const;
+    GameObject* Instantiate(TemplateRef source, const glm::vec3& position,
+                            const glm::quat& rotation) const;
+    // Marks an object of this component's scene: it is disabled and freed, with its children, at
+    // the end of the frame, and from now on receives no contact.
+    void Destroy(GameObject* object) const;
+
     // Listens to a game event until this component is disabled or freed, so OnEnable is the
     // place to call it and nothing has to be undone by hand.
     template <typename Event, typename T, typename... Args>

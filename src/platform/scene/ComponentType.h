@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -22,6 +23,7 @@ struct FieldRule {
     std::size_t minLength = 0;  // arrays only
     bool positive = false;      // numbers (and arrays of numbers) that must be > 0
     bool nonNegative = false;   // numbers (and arrays of numbers) that must be >= 0
+    std::optional<long long> atMost;  // numbers (and arrays of numbers) above it are refused
     // Reads the value into the component; returns an error text, or empty when all is well.
     std::function<std::string(Component&, const nlohmann::json&, LoadContext&, const FieldRule&)>
         read;

@@ -4,12 +4,22 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/canvas/CanvasSystem.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/BuildList.h"
 #include "platform/scene/EventRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "platform/scene/TextFile.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/TimerQueue.h"
 #include "platform/services/Debug.h"
 #include "platform/services/Random.h"
+#include "platform/track/TrackSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/view/CameraSystem.h"
 
 namespace {
 
@@ -36,7 +46,16 @@ std::filesystem::path EngineOptions::DefaultRoot() {
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)), templates_(*this, options_.root / "assets") {
+    : options_(std::move(options)),
+      input_(std::make_unique<Input>()),
+      timers_(std::make_unique<TimerQueue>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      tweens_(std::make_unique<TweenSystem>()),
+      tracks_(std::make_unique<TrackSystem>()),
+      cameras_(std::make_unique<CameraSystem>()),
+      canvas_(std::make_unique<CanvasSystem>()),
+      templates_(std::make_unique<TemplateLibrary>(*this, options_.root / "assets")),
+      build_(std::make_unique<BuildList>()) {
     current_ = this;
     EventRegistry::ResetAll();
     for (auto hook : ResetHooks())
@@ -46,12 +65,12 @@ Engine::Engine(EngineOptions options)
     Time::deltaTime = 0.0f;
     Time::frameCount = 0;
     // What a scene built before the first frame waits for counts from frame 0.
-    timers_.SetClock(0.0, -1);
+    timers_->SetClock(0.0, -1);
 }
 
 Engine::~Engine() {
     UnloadScene();
-    timers_.Clear();
+    timers_->Clear();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -70,20 +89,20 @@ void Engine::AddResetHook(void (*hook)()) {
 void Engine::Tick(double dt) {
     AdvanceClock(dt);
     // 1. Input.
-    input_.Latch(Time::time);
+    input_->Latch(Time::time);
     // 2. Start.
     RunStarts();
     // 3. Fixed steps.
     RunFixedSteps();
     // 4. Update, then the buttons released this frame.
     RunUpdates();
-    canvas_.UpdateButtons();
+    canvas_->UpdateButtons(*input_, objects_);
     // 5. Path followers advance; track triggers fire.
-    tracks_.AdvanceFollowers();
+    tracks_->AdvanceFollowers();
     // 6. The timer queue: routines and delayed calls that are due.
-    timers_.RunDue();
+    timers_->RunDue();
     // 7. Tweens, in the order they were started.
-    tweens_.Advance();
+    tweens_->Advance();
     // 8. End of frame: destroy what was marked, a requested scene load, the live camera.
     EndFrame();
     ++frame_;
@@ -100,7 +119,7 @@ void Engine::AdvanceClock(double dt) {
     Time::time = runBase_ + static_cast<double>(frame_ - runStartFrame_) * runDt_;
     Time::deltaTime = static_cast<float>(dt);
     Time::frameCount = frame_;
-    timers_.SetClock(Time::time, frame_);
+    timers_->SetClock(Time::time, frame_);
 }
 
 void Engine::QueueStart(Component& component) {
@@ -134,7 +153,7 @@ void Engine::RunFixedSteps() {
                 if (component.started_ && component.effective_) component.FixedUpdate();
             }
         }
-        physics_.FixedStep();
+        physics_->FixedStep();
     }
     Time::deltaTime = frameDelta;
 }
@@ -158,7 +177,7 @@ void Engine::EndFrame() {
         requestedScene_ = -1;
         LoadSceneNow(index);
     }
-    cameras_.EndOfFrame();
+    cameras_->EndOfFrame();
 }
 
 void Engine::Destroy(GameObject* object) {
@@ -174,6 +193,7 @@ void Engine::Disable(GameObject& object) {
         if (component->effective_) {
             component->effective_ = false;
             component->OnDisable();
+            component->StopListening();
         }
         component->EndRoutines();
     }
@@ -207,6 +227,8 @@ void Engine::FreeMarked() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const auto& object) { return object->markedForDestroy_; }),
                    objects_.end());
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        objects_[i]->sceneOrder_ = static_cast<int>(i);
 }
 
 void Engine::UnloadScene() {
@@ -219,31 +241,35 @@ void Engine::UnloadScene() {
     anyMarked_ = false;
 }
 
+int Engine::SceneCount() const {
+    return build_->Count();
+}
+
 std::string Engine::LoadBuild() {
-    return build_.Load(options_.root / "levels");
+    return build_->Load(options_.root / "levels");
 }
 
 std::string Engine::LoadSceneNow(int index) {
-    if (index < 0 || index >= build_.Count()) {
+    if (index < 0 || index >= build_->Count()) {
         return RefuseScene(index, "no scene " + std::to_string(index) + " in the build (it has " +
-                                      std::to_string(build_.Count()) + ")");
+                                      std::to_string(build_->Count()) + ")");
     }
-    return LoadSceneFile(options_.root / build_.File(index), index);
+    return LoadSceneFile(options_.root / build_->File(index), index);
 }
 
 std::string Engine::CheckScene(int index) {
     ClearScene(index);
-    if (index < 0 || index >= build_.Count()) {
+    if (index < 0 || index >= build_->Count()) {
         return "no scene " + std::to_string(index) + " in the build (it has " +
-               std::to_string(build_.Count()) + ")";
+               std::to_string(build_->Count()) + ")";
     }
-    const std::string& file = build_.File(index);
+    const std::string& file = build_->File(index);
     std::string text;
     if (std::string problem = TextFile::Read(options_.root / file, text); !problem.empty()) {
         return file + ": " + Unreadable(problem);
     }
     std::vector<std::unique_ptr<GameObject>> made;
-    SceneBuilder builder(*this, templates_);
+    SceneBuilder builder(*this, *templates_);
     std::string error = builder.BuildSceneText(text, file, made);
     // What the scene's sections set up (tracks, the contact matrix) goes with it.
     ClearScene(index);
@@ -251,7 +277,7 @@ std::string Engine::CheckScene(int index) {
 }
 
 std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) {
-    const std::string file = index >= 0 ? build_.File(index) : path.filename().string();
+    const std::string file = index >= 0 ? build_->File(index) : path.filename().string();
     std::string text;
     if (std::string problem = TextFile::Read(path, text); !problem.empty()) {
         // A level that cannot be read still ends the old one, like any refused level.
@@ -264,7 +290,7 @@ std::string Engine::LoadSceneFile(const std::filesystem::path& path, int index) 
 std::string Engine::LoadSceneText(const std::string& text, const std::string& file, int index) {
     ClearScene(index);
     std::vector<std::unique_ptr<GameObject>> made;
-    SceneBuilder builder(*this, templates_);
+    SceneBuilder builder(*this, *templates_);
     if (std::string error = builder.BuildSceneText(text, file, made); !error.empty()) {
         return RefuseScene(index, error);
     }
@@ -285,12 +311,12 @@ void Engine::ClearScene(int index) {
     // whenever the scene is entered.
     fixedBase_ = Time::time;
     fixedSteps_ = 0;
-    timers_.Clear();
-    tweens_.Clear();
-    tracks_.Clear();
-    physics_.Clear();
-    cameras_.Clear();
-    canvas_.Clear();
+    timers_->Clear();
+    tweens_->Clear();
+    tracks_->Clear();
+    physics_->Clear();
+    cameras_->Clear();
+    canvas_->Clear();
     activeScene_ = index;
 }
 
@@ -304,7 +330,7 @@ void Engine::Adopt(std::vector<std::unique_ptr<GameObject>>& made) {
     const std::size_t first = objects_.size();
     for (auto& object : made) {
         object->built_ = true;
-        objects_.push_back(std::move(object));
+        Append(std::move(object));
     }
     made.clear();
     // Component by component in file order: Awake, and at once OnEnable.
@@ -318,8 +344,14 @@ void Engine::Adopt(std::vector<std::unique_ptr<GameObject>>& made) {
 }
 
 GameObject* Engine::CreateObject(const std::string& name) {
-    objects_.push_back(std::make_unique<GameObject>(*this, name));
-    objects_.back()->built_ = true;
+    GameObject* object = Append(std::make_unique<GameObject>(*this, name));
+    object->built_ = true;
+    return object;
+}
+
+GameObject* Engine::Append(std::unique_ptr<GameObject> object) {
+    object->sceneOrder_ = static_cast<int>(objects_.size());
+    objects_.push_back(std::move(object));
     return objects_.back().get();
 }
 
@@ -327,7 +359,7 @@ GameObject* Engine::Instantiate(TemplateRef source, const glm::vec3& position,
                                 const glm::quat& rotation) {
     if (source == nullptr) return nullptr;
     std::vector<std::unique_ptr<GameObject>> made;
-    SceneBuilder builder(*this, templates_);
+    SceneBuilder builder(*this, *templates_);
     const std::string error = builder.BuildCopy(*source, made);
     if (!error.empty()) {
         // Templates are checked when loaded, so this means the template changed on disk.
@@ -346,12 +378,4 @@ GameObject* Engine::Find(const std::string& name) const {
         if (object->name == name && !object->markedForDestroy_) return object.get();
     }
     return nullptr;
-}
-
-GameObject* Instantiate(TemplateRef source, const glm::vec3& position, const glm::quat& rotation) {
-    return Engine::Current().Instantiate(source, position, rotation);
-}
-
-void Destroy(GameObject* object) {
-    Engine::Current().Destroy(object);
 }

@@ -6,20 +6,22 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/fwd.hpp>
 
-#include "platform/canvas/CanvasSystem.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/BuildList.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
-#include "platform/scene/TemplateLibrary.h"
-#include "platform/scene/TimerQueue.h"
-#include "platform/track/TrackSystem.h"
-#include "platform/tween/TweenSystem.h"
-#include "platform/view/CameraSystem.h"
+
+class BuildList;
+class CameraSystem;
+class CanvasSystem;
+class Component;
+class GameObject;
+class Input;
+class PhysicsWorld;
+class TemplateLibrary;
+class TimerQueue;
+class TrackSystem;
+class TweenSystem;
 
 struct EngineOptions {
     // Where levels/ and assets/ are.
@@ -62,7 +64,7 @@ class Engine {
     // Takes effect at the end of the frame; the last request of a frame wins.
     void RequestScene(int index) { requestedScene_ = index; }
     int ActiveScene() const { return activeScene_; }
-    int SceneCount() const { return build_.Count(); }
+    int SceneCount() const;
     // The last scene that failed to build, with the reason (empty when all went well).
     const std::string& sceneError() const { return sceneError_; }
 
@@ -74,15 +76,15 @@ class Engine {
     GameObject* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-    Input& input() { return input_; }
-    TimerQueue& Timers() { return timers_; }
-    PhysicsWorld& physics() { return physics_; }
-    TweenSystem& tweens() { return tweens_; }
-    TrackSystem& tracks() { return tracks_; }
-    CameraSystem& cameras() { return cameras_; }
-    const CameraSystem& cameras() const { return cameras_; }
-    CanvasSystem& canvas() { return canvas_; }
-    TemplateLibrary& templates() { return templates_; }
+    Input& input() { return *input_; }
+    TimerQueue& Timers() { return *timers_; }
+    PhysicsWorld& physics() { return *physics_; }
+    TweenSystem& tweens() { return *tweens_; }
+    TrackSystem& tracks() { return *tracks_; }
+    CameraSystem& cameras() { return *cameras_; }
+    const CameraSystem& cameras() const { return *cameras_; }
+    CanvasSystem& canvas() { return *canvas_; }
+    TemplateLibrary& templates() { return *templates_; }
     const std::filesystem::path& root() const { return options_.root; }
     std::int64_t frame() const { return frame_; }
 
@@ -101,6 +103,7 @@ class Engine {
     std::string RefuseScene(int index, const std::string& error);
     // Hands freshly assembled objects to the scene and runs their Awake and OnEnable.
     void Adopt(std::vector<std::unique_ptr<GameObject>>& made);
+    GameObject* Append(std::unique_ptr<GameObject> object);
     static void Disable(GameObject& object);
     static void RunDestroyHooks(GameObject& object);
 
@@ -112,15 +115,15 @@ class Engine {
     bool anyMarked_ = false;
     // Services are declared before the objects' owner is torn down in ~Engine, which unloads
     // the scene first so that components can still reach them while they are disabled.
-    Input input_;
-    TimerQueue timers_;
-    PhysicsWorld physics_;
-    TweenSystem tweens_;
-    TrackSystem tracks_;
-    CameraSystem cameras_;
-    CanvasSystem canvas_;
-    TemplateLibrary templates_;
-    BuildList build_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<TimerQueue> timers_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<TweenSystem> tweens_;
+    std::unique_ptr<TrackSystem> tracks_;
+    std::unique_ptr<CameraSystem> cameras_;
+    std::unique_ptr<CanvasSystem> canvas_;
+    std::unique_ptr<TemplateLibrary> templates_;
+    std::unique_ptr<BuildList> build_;
     int activeScene_ = -1;
     int requestedScene_ = -1;
     std::string sceneError_;
@@ -133,8 +136,3 @@ class Engine {
     double fixedBase_ = 0.0;
     std::int64_t fixedSteps_ = 0;
 };
-
-// The gameplay's way to the scene: copies of templates and deferred destruction.
-GameObject* Instantiate(TemplateRef source, const glm::vec3& position,
-                        const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-void Destroy(GameObject* object);

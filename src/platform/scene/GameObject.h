@@ -67,6 +67,9 @@ class GameObject final : public Object {
 
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
     Engine& engine() const { return engine_; }
+    // The object's place in the scene's list (file order, then copies in creation order), kept
+    // by the engine so that every system orders by the same number.
+    int sceneOrder() const { return sceneOrder_; }
 
   private:
     friend class Engine;
@@ -82,6 +85,7 @@ class GameObject final : public Object {
     // wait until every reference is resolved.
     bool built_ = false;
     bool markedForDestroy_ = false;
+    int sceneOrder_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -8,7 +8,8 @@ void LiveCopies::Add(GameObject* copy, int limit) {
     DropFreed();
     if (copy != nullptr) copies_.emplace_back(copy);
     while (static_cast<int>(copies_.size()) > limit) {
-        Destroy(copies_.front().get());
+        GameObject* oldest = copies_.front().get();
+        oldest->engine().Destroy(oldest);
         copies_.pop_front();
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/scene/Resources.h"
+#include "platform/scene/TemplateLibrary.h"
 
 #include "platform/scene/Engine.h"
 #include "platform/services/Debug.h"

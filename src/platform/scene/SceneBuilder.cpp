@@ -124,12 +124,20 @@ std::string SceneBuilder::BuildObject(const nlohmann::json& desc, IdScope& scope
                                       GameObject* parent, GameObject*& made) {
     if (!desc.is_object())
         return scope.file + ": an object must be a JSON object, got " + desc.dump();
+    TemplateLibrary::Nesting deeper(templates_);
+    if (deeper.TooDeep()) return TemplateLibrary::NestedTooDeep(scope.file);
     if (desc.contains("template")) return BuildPlaced(desc, scope, parent, made);
     return BuildPlain(desc, scope, parent, made);
 }
 
 std::string SceneBuilder::BuildPlain(const nlohmann::json& desc, IdScope& scope, GameObject* parent,
                                      GameObject*& made) {
+    if (out_->size() >= kMaxObjects) {
+        // The file to blame is the scene or template this builder builds, not the one whose
+        // object happened to be the last straw.
+        return scopes_.front().file + ": more than " + std::to_string(kMaxObjects) +
+               " objects in one scene or copy";
+    }
     out_->push_back(std::make_unique<GameObject>(engine_));
     made = out_->back().get();
     if (parent != nullptr) made->SetParent(parent, false);
@@ -203,9 +211,15 @@ std::string SceneBuilder::BuildPlaced(const nlohmann::json& desc, IdScope& scope
         if (!scope.ids.emplace(id, made).second) {
             return Where(scope, labels_[made]) + ": id '" + id + "' is used twice";
         }
-        // The copy's inner objects can be named from the placing file as "#id.innerId".
-        for (const auto& [innerId, object] : inner.ids)
-            scope.ids[id + "." + innerId] = object;
+        // The copy's inner objects can be named from the placing file as "#id.innerId"; an
+        // object of the file with such an id would be unreachable, in either order.
+        for (const auto& [innerId, object] : inner.ids) {
+            if (!scope.ids.emplace(id + "." + innerId, object).second) {
+                return Where(scope, labels_[made]) + ": id '" + id + "." + innerId +
+                       "' is used twice (by an object of the file and by the object '" + innerId +
+                       "' of this copy)";
+            }
+        }
     }
     if (desc.contains("children")) {
         if (!desc["children"].is_array()) {

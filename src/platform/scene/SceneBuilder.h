@@ -24,6 +24,10 @@ struct ComponentType;
 // runs a lifecycle call; the engine does that once the objects are adopted.
 class SceneBuilder {
   public:
+    // Far above the largest level (about 150 objects with its templates' copies), far below
+    // what runs a phone out of memory.
+    static constexpr std::size_t kMaxObjects = 100000;
+
     // A top-level key of a scene file other than "objects" (tracks, the layer matrix) is read
     // by the service that registered it, before the objects are built.
     using SectionReader = std::function<std::string(const nlohmann::json&, LoadContext&)>;

@@ -2,12 +2,21 @@
 
 #include "platform/scene/Engine.h"
 
+namespace {
+
+// The facade's one way to the running game.
+Engine& Running() {
+    return Engine::Current();
+}
+
+}  // namespace
+
 void SceneManager::LoadScene(int buildIndex) {
-    Engine::Current().RequestScene(buildIndex);
+    Running().RequestScene(buildIndex);
 }
 int SceneManager::ActiveIndex() {
-    return Engine::Current().ActiveScene();
+    return Running().ActiveScene();
 }
 int SceneManager::Count() {
-    return Engine::Current().SceneCount();
+    return Running().SceneCount();
 }

@@ -25,6 +25,11 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
+std::string TemplateLibrary::NestedTooDeep(const std::string& file) {
+    return file + ": nested deeper than " + std::to_string(kMaxNesting) +
+           " objects, counting the templates placed in each other";
+}
+
 TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.get();
     if (auto it = failed_.find(name); it != failed_.end()) {
@@ -65,9 +70,14 @@ TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
     made->root = std::make_shared<const nlohmann::json>(std::move(parsed));
 
     loading_.insert(name);
-    std::vector<std::unique_ptr<GameObject>> scratch;
-    SceneBuilder builder(engine_, *this);
-    const std::string problem = builder.BuildCopy(*made, scratch);
+    std::string problem;
+    {
+        // A template named by a field of the one being checked is loaded inside this check.
+        Nesting deeper(*this);
+        std::vector<std::unique_ptr<GameObject>> scratch;
+        SceneBuilder builder(engine_, *this);
+        problem = deeper.TooDeep() ? NestedTooDeep(file) : builder.BuildCopy(*made, scratch);
+    }
     loading_.erase(name);
     if (!problem.empty()) {
         error = problem;

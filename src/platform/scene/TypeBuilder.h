@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <glm/fwd.hpp>
+
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldCodec.h"
 
@@ -13,6 +15,11 @@ template <typename V>
 struct IsVector : std::false_type {};
 template <typename V>
 struct IsVector<std::vector<V>> : std::true_type {};
+
+template <typename V>
+struct IsGlmVector : std::false_type {};
+template <glm::length_t L, typename V, glm::qualifier Q>
+struct IsGlmVector<glm::vec<L, V, Q>> : std::true_type {};
 
 // Whether every number in the value (one, or an array of them) passes the test.
 template <typename V, typename Test>
@@ -24,6 +31,11 @@ bool AllNumbers(const V& value, Test test) {
     } else if constexpr (IsVector<V>::value) {
         for (const auto& element : value) {
             if (!AllNumbers(element, test)) return false;
+        }
+        return true;
+    } else if constexpr (IsGlmVector<V>::value) {
+        for (glm::length_t i = 0; i < value.length(); ++i) {
+            if (!test(value[i])) return false;
         }
         return true;
     } else {
@@ -72,6 +84,10 @@ class TypeBuilder {
     }
     TypeBuilder& NonNegative() {
         type_.fields.back().nonNegative = true;
+        return *this;
+    }
+    TypeBuilder& AtMost(long long limit) {
+        type_.fields.back().atMost = limit;
         return *this;
     }
 
@@ -134,6 +150,11 @@ class TypeBuilder {
             if (self.nonNegative &&
                 !type_builder::AllNumbers(value, [](auto v) { return v >= 0; })) {
                 return "must not be negative, got " + field_text::Got(j);
+            }
+            if (self.atMost &&
+                !type_builder::AllNumbers(value, [&](auto v) { return v <= *self.atMost; })) {
+                return "must be at most " + std::to_string(*self.atMost) + ", got " +
+                       field_text::Got(j);
             }
             static_cast<T&>(c).*member = std::move(value);
             return {};

@@ -1,5 +1,8 @@
 #include "platform/services/Analytics.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -85,11 +88,21 @@ std::string Failure(const std::filesystem::path& file, const std::string& why) {
 }
 
 // Written beside the record and renamed over it, so a kill mid-write never leaves half a file.
+// The temporary file is made afresh under a name no one else has, so neither another program nor
+// a leftover of a killed run can spoil the write.
 std::string WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (out == nullptr) return std::strerror(errno);
+    std::string name = file.string() + ".tmp-XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return std::strerror(errno);
+    const std::filesystem::path temporary = name;
+    std::FILE* out = fdopen(fd, "wb");
+    if (out == nullptr) {
+        const int openError = errno;
+        close(fd);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return std::strerror(openError);
+    }
     bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
     int writeError = errno;
     bool closed = std::fclose(out) == 0;

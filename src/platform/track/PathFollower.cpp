@@ -1,4 +1,5 @@
 #include "platform/track/PathFollower.h"
+#include "platform/track/TrackSystem.h"
 
 #include <algorithm>
 

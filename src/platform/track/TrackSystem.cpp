@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/track/PathFollower.h"
 #include "platform/track/TrackTrigger.h"
@@ -36,7 +36,7 @@ const Track* TrackSystem::Find(const std::string& id) const {
 }
 
 void TrackSystem::Register(PathFollower& follower) {
-    engine_ = &follower.gameObject().engine();
+    followers_.emplace_back(&follower);
     reorder_ = true;
 }
 
@@ -46,15 +46,15 @@ void TrackSystem::Register(TrackTrigger& trigger) {
 
 void TrackSystem::OrderFollowers() {
     reorder_ = false;
-    followers_.clear();
-    if (engine_ == nullptr) return;
-    for (const auto& object : engine_->objects()) {
-        for (const auto& component : object->components()) {
-            if (auto* follower = dynamic_cast<PathFollower*>(component.get())) {
-                followers_.emplace_back(follower);
-            }
-        }
-    }
+    followers_.erase(std::remove_if(followers_.begin(), followers_.end(),
+                                    [](const Ref<PathFollower>& follower) { return !follower; }),
+                     followers_.end());
+    // Followers join from their Awake, which runs in the order of the object's components, so
+    // among the followers of one object the order they joined in is already theirs.
+    std::stable_sort(followers_.begin(), followers_.end(),
+                     [](const Ref<PathFollower>& a, const Ref<PathFollower>& b) {
+                         return a->gameObject().sceneOrder() < b->gameObject().sceneOrder();
+                     });
 }
 
 void TrackSystem::AdvanceFollowers() {
@@ -97,6 +97,5 @@ void TrackSystem::Clear() {
     triggers_.clear();
     reached_.clear();
     reorder_ = false;
-    engine_ = nullptr;
     tracks_.clear();
 }

@@ -9,7 +9,6 @@
 #include "platform/scene/Object.h"
 #include "platform/track/Track.h"
 
-class Engine;
 class PathFollower;
 class TrackTrigger;
 
@@ -40,11 +39,10 @@ class TrackSystem {
     void FireReached(PathFollower& follower, double from, double to);
 
     std::vector<std::unique_ptr<Track>> tracks_;
-    // In scene order, rebuilt after a follower joins: one can be awoken (and so join) long after
-    // the objects that follow it in the file.
+    // In scene order, sorted again after a follower joins: one can be awoken (and so join) long
+    // after the objects that follow it in the file.
     std::vector<Ref<PathFollower>> followers_;
     bool reorder_ = false;
-    Engine* engine_ = nullptr;
     // In the order they were awoken, which also settles triggers on the same percent.
     std::vector<Ref<TrackTrigger>> triggers_;
     std::vector<TrackTrigger*> reached_;

@@ -1,4 +1,5 @@
 #include "platform/track/TrackTrigger.h"
+#include "platform/track/TrackSystem.h"
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeBuilder.h"

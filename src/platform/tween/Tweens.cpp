@@ -1,4 +1,5 @@
 #include "platform/tween/Tweens.h"
+#include "platform/scene/GameObject.h"
 
 #include "platform/scene/Engine.h"
 #include "platform/services/Debug.h"

@@ -1,4 +1,5 @@
 #include "platform/view/Camera.h"
+#include "platform/view/CameraSystem.h"
 
 #include "platform/scene/Engine.h"
 

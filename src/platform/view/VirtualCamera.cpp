@@ -1,4 +1,5 @@
 #include "platform/view/VirtualCamera.h"
+#include "platform/view/CameraSystem.h"
 
 #include <cmath>
 

@@ -7,6 +7,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
+#include "platform/scene/GameObject.h"
 #include "support/TestGame.h"
 
 namespace {

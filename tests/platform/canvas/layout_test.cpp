@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
+#include "platform/scene/GameObject.h"
 #include "support/TestGame.h"
 
 namespace {

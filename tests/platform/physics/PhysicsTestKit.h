@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 #include "support/TestGame.h"
 
 // Writes every enter its object hears into one list the test shares, as

@@ -6,6 +6,8 @@
 #include "PhysicsTestKit.h"
 #include "platform/physics/TrackSurfaceCollider.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/track/TrackSystem.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "PhysicsTestKit.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 
@@ -62,12 +63,14 @@ const Reply kReplies[] = {
      kAllFour},
     {"RunnerDeactivatesItsObject", false, [](GameObject& target) { target.SetActive(false); },
      kFirstPair},
-    {"RunnerDestroysItsObject", false, [](GameObject& target) { Destroy(&target); }, kFirstPair},
+    {"RunnerDestroysItsObject", false, [](GameObject& target) { target.engine().Destroy(&target); },
+     kFirstPair},
     {"ObstacleDisablesTheOthersCollider", true,
      [](GameObject& target) { target.GetComponent<BoxCollider>()->SetEnabled(false); }, kAllFour},
     {"ObstacleDeactivatesTheOther", true, [](GameObject& target) { target.SetActive(false); },
      kFirstPair},
-    {"ObstacleDestroysTheOther", true, [](GameObject& target) { Destroy(&target); }, kFirstPair},
+    {"ObstacleDestroysTheOther", true, [](GameObject& target) { target.engine().Destroy(&target); },
+     kFirstPair},
 };
 
 class AnEarlierCallback : public TwoObstacles, public ::testing::WithParamInterface<Reply> {};

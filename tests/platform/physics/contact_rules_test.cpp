@@ -4,6 +4,7 @@
 #include "PhysicsTestKit.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

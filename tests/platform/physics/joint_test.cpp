@@ -6,6 +6,7 @@
 #include "PhysicsTestKit.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/LayerMatrixSection.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 #include "support/TestGame.h"
 

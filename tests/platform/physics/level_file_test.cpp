@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,15 +42,12 @@ struct BadField {
 class ComponentFieldErrors : public ::testing::TestWithParam<BadField> {};
 
 TEST_P(ComponentFieldErrors, NameTheObjectComponentAndField) {
-    // Test cases run as parallel processes: each writes its own copy.
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                         ("carrera-physics-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "physics_field.json";
-    std::ofstream(file) << R"({"tracks": [{"id": "main", "points": [[0, 0, 0], [0, 0, -5]]}],
+    const std::filesystem::path file = TestGame::WriteScratch(
+        "physics_field.json",
+        std::string(R"({"tracks": [{"id": "main", "points": [[0, 0, 0], [0, 0, -5]]}],
         "objects": [{"id": "a", "name": "A", "components": [{"type": "Rigidbody"}]},
-                    {"id": "b", "name": "B", "components": [)"
-                        << GetParam().component << "]}]}";
+                    {"id": "b", "name": "B", "components": [)") +
+            GetParam().component + "]}]}");
     TestGame game;
     EXPECT_EQ(game.engine.LoadSceneFile(file),
               std::string("physics_field.json: object 'B' (#b), ") + GetParam().error);
@@ -67,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "component SphereCollider, field 'radius': must be positive, got -1"},
         BadField{R"({"type": "BoxCollider", "size": [1, 2]})",
                  "component BoxCollider, field 'size': expected an array of 3 numbers, got [1,2]"},
+        BadField{R"({"type": "BoxCollider", "size": [1, 0, 2]})",
+                 "component BoxCollider, field 'size': must be positive, got [1,0,2]"},
+        BadField{R"({"type": "BoxCollider", "size": [1, 2, -0.5]})",
+                 "component BoxCollider, field 'size': must be positive, got [1,2,-0.5]"},
         BadField{R"({"type": "Rigidbody", "mass": 0})",
                  "component Rigidbody, field 'mass': must be positive, got 0"},
         BadField{R"({"type": "FixedJoint", "connectedBody": "#b"})",

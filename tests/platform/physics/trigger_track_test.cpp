@@ -7,6 +7,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TrackSurfaceCollider.h"
 #include "platform/scene/Engine.h"
+#include "platform/track/TrackSystem.h"
 
 namespace {
 

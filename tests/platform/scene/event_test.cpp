@@ -22,6 +22,7 @@ class Listener : public Component {
     Listener* toRemove = nullptr;
     Listener* toAdd = nullptr;
     bool disableSelf = false;
+    bool pingOnDestroy = false;
 
     void OnEnable() override {
         Listen(ping, &Listener::OnPing);
@@ -34,6 +35,9 @@ class Listener : public Component {
         if (toAdd != nullptr) toAdd->SetEnabled(true);
     }
     void OnValue(int v) { heard.push_back(id + "=" + std::to_string(v)); }
+    void OnDestroy() override {
+        if (pingOnDestroy) ping.Raise();
+    }
 };
 
 class Events : public ::testing::Test {
@@ -140,15 +144,28 @@ INSTANTIATE_TEST_SUITE_P(
                [](TestGame&, Listener& l) { l.gameObject().parent()->SetActive(false); }},
         Ending{"ObjectDestroyed",
                [](TestGame& game, Listener& l) {
-                   Destroy(&l.gameObject());
+                   game.engine.Destroy(&l.gameObject());
                    game.Frames(1);
                }},
         Ending{"ParentDestroyed",
                [](TestGame& game, Listener& l) {
-                   Destroy(l.gameObject().parent());
+                   game.engine.Destroy(l.gameObject().parent());
                    game.Frames(1);
                }}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+// Freeing disables everything that goes before any destroy hook runs, so a hook that raises
+// reaches none of the objects freed with it.
+TEST_F(Events, ADestroyHookReachesNoListenerFreedInTheSameFrame) {
+    Listener* a = Add("a");
+    Listener* b = Add("b");
+    Add("stays");
+    b->pingOnDestroy = true;
+    game.engine.Destroy(&a->gameObject());
+    game.engine.Destroy(&b->gameObject());
+    game.Frames(1);
+    EXPECT_EQ(heard, (Heard{"stays"}));
+}
 
 #ifndef NDEBUG
 // A component that forgets to unsubscribe would be called through freed memory by the next
@@ -166,7 +183,7 @@ TEST(EventsDeathTest, AFreedComponentStillSubscribedIsCaughtLoudly) {
             TestGame game;
             GameObject* object = game.engine.CreateObject("forgetful");
             object->AddComponent<Forgetful>();
-            Destroy(object);
+            game.engine.Destroy(object);
             game.Frames(1);
         },
         "still subscribed to Listener.ping");

@@ -135,7 +135,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
     Ref<GameObject> childRef = child;
     calls.clear();
 
-    Destroy(parent);
+    game.engine.Destroy(parent);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(childRef);
     EXPECT_TRUE(child->IsMarkedForDestroy());
@@ -158,6 +158,22 @@ TEST_F(Lifecycle, ComponentsOfAnObjectAndObjectsRunInOrder) {
     // Starts in the order they were enabled, Updates in scene order then component order.
     EXPECT_EQ(calls, (Calls{"s1.Start", "f1.Start", "f2.Start", "s2.Start", "f1.Update",
                             "f2.Update", "s1.Update", "s2.Update"}));
+}
+
+// Contacts, followers and the UI all order by this number, so it must stay the object's place
+// in the scene once earlier objects are freed and new ones made.
+TEST_F(Lifecycle, SceneOrderIsThePlaceInTheSceneAfterObjectsAreFreed) {
+    GameObject* first = game.engine.CreateObject("first");
+    GameObject* second = game.engine.CreateObject("second");
+    GameObject* third = game.engine.CreateObject("third");
+    EXPECT_EQ(first->sceneOrder(), 0);
+    game.engine.Destroy(first);
+    EXPECT_EQ(second->sceneOrder(), 1);  // marked objects keep their place until freed
+    game.Frames(1);
+    GameObject* fourth = game.engine.CreateObject("fourth");
+    EXPECT_EQ(second->sceneOrder(), 0);
+    EXPECT_EQ(third->sceneOrder(), 1);
+    EXPECT_EQ(fourth->sceneOrder(), 2);
 }
 
 TEST_F(Lifecycle, ComponentLookupSearchesDepthFirstIncludingInactive) {

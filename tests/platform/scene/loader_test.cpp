@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/TypeBuilder.h"
+#include "support/CraftedTemplates.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -80,12 +81,29 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"wrong_component_ref", "field 'other': object #b has no Probe"},
         Broken{"bad_wired_call", "field 'onDone': Probe has no wired operation 'Fly'"},
         Broken{"wired_call_arg", "Probe.SetCount needs an argument"},
+        Broken{"wired_call_without_slash",
+               "field 'onDone': expected a wired call \"#id/Component.Operation\", got "
+               "\"#a.Ping\""},
+        Broken{"reference_without_hash", "field 'target': expected a reference \"#id\", got \"a\""},
+        Broken{"template_without_at",
+               "field 'effect': expected a template \"@Name\", got \"Spark\""},
+        Broken{"template_not_json", "template_not_json.json: assets/NotJson.json: not valid JSON"},
+        Broken{"template_not_object",
+               "template_not_object.json: assets/NotAnObject.json: not a template (expected one "
+               "JSON object)"},
         Broken{"broken_template",
                "broken_template.json: assets/Broken.json: object 'Broken': unknown component type "
                "'NoSuchThing'"},
         Broken{"self_template", "template 'Loop' contains itself"},
         Broken{"template_path", "bad template name '../levels/x'"},
         Broken{"override_unknown_inner", "template 'Couple' has no object with id 'wife'"},
+        // An object of the file and an inner object of a copy reached by the same name.
+        Broken{"inner_id_clash_before",
+               "object 'Couple' (#couple): id 'couple.partner' is used twice (by an object of the "
+               "file and by the object 'partner' of this copy)"},
+        Broken{"inner_id_clash_after",
+               "object 'Stray' (#couple.partner): id 'couple.partner' is "
+               "used twice"},
         Broken{"template_field_type",
                "template_field_type.json: object 'Couple', component Probe, field 'speed': must be "
                "positive"},
@@ -120,6 +138,55 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"track_too_long",
                "'tracks': track 'main': is longer than 5000 units, the most a track may have"}),
     [](const auto& info) { return std::string(info.param.file); });
+
+// Templates the test writes itself: `count` of them, each placing the next `copies` times, and a
+// level that places the first.
+struct Crafted {
+    const char* name;
+    int count;
+    int copies;
+    const char* message;
+};
+
+void PrintTo(const Crafted& crafted, std::ostream* out) {
+    *out << crafted.name;
+}
+
+class CraftedTemplates : public ::testing::TestWithParam<Crafted> {};
+
+TEST_P(CraftedTemplates, AreRefusedWithAMessageThatNamesTheFileInsteadOfCrashing) {
+    const Crafted& crafted = GetParam();
+    const std::filesystem::path root =
+        CraftedTemplateRoot(crafted.name, crafted.count, crafted.copies);
+    TestGame game(root);
+    ASSERT_EQ(game.engine.LoadBuild(), "");
+    const std::string error = game.engine.LoadSceneNow(1);
+    EXPECT_EQ(error.rfind("levels/01_level.json: assets/T0.json: ", 0), 0u) << error;
+    EXPECT_NE(error.find(crafted.message), std::string::npos) << error;
+    EXPECT_TRUE(game.engine.objects().empty());
+    // The check before a run says the same.
+    EXPECT_EQ(game.engine.CheckScene(1), error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Written, CraftedTemplates,
+    ::testing::Values(
+        // Each link of the chain is three levels deep: the placed object, the template's load,
+        // and its root.
+        Crafted{"chain", 3000, 1,
+                "assets/T32.json: assets/T33.json: nested deeper than 100 objects, counting the "
+                "templates placed in each other"},
+        // T7 is one object, T6 eleven ... T2 would be 111,111 and T0 a hundred times as many.
+        Crafted{"fan_out", 8, 10,
+                "assets/T1.json: assets/T2.json: more than 100000 objects in one scene or copy"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CraftedTemplatesWithinTheLimits, BuildEveryObject) {
+    TestGame game(CraftedTemplateRoot("small_fan_out", 4, 10));
+    ASSERT_EQ(game.engine.LoadBuild(), "");
+    ASSERT_EQ(game.engine.LoadSceneNow(1), "");
+    EXPECT_EQ(game.engine.objects().size(), 1111u);
+}
 
 TEST(GoodLevel, BuildsTheSceneItDescribes) {
     TestGame game(Root());
@@ -175,7 +242,7 @@ TEST(Templates, CopiesAreBuiltAndStartedLikeSceneObjects) {
     ASSERT_EQ(game.LoadFixture("scene/good.json"), "");
     TemplateRef couple = Resources::Load("Couple");
     ASSERT_NE(couple, nullptr);
-    GameObject* copy = Instantiate(couple, {4, 0, 0});
+    GameObject* copy = game.engine.Instantiate(couple, {4, 0, 0}, glm::quat(1, 0, 0, 0));
     ASSERT_NE(copy, nullptr);
     game.Frames(1);
     auto* probe = copy->GetComponent<Probe>();

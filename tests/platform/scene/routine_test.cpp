@@ -86,7 +86,7 @@ TEST_F(Routines, ADelayedCallSurvivesDeactivationButNotDestruction) {
     steps.clear();
     object->SetActive(true);
     runner->Invoke(&Runner::Later, 0.2);
-    Destroy(object);
+    game.engine.Destroy(object);
     game.RunUntil(1.0);
     EXPECT_TRUE(steps.empty());
 }

@@ -216,6 +216,18 @@ TEST_F(AnalyticsTest, AnUnreadableRecordStartsCountingAgain) {
     EXPECT_THAT(log.All(), testing::SizeIs(1));
 }
 
+// What a killed run or another program left under a temporary name stands in no one's way.
+TEST_F(AnalyticsTest, LeftoversBesideTheRecordDoNotStopItBeingWritten) {
+    fs::create_directory(dir_ / "analytics.json.tmp");
+    std::ofstream(dir_ / "analytics.json.tmp-000000") << "half";
+    LogLines log;
+    Analytics::Start(AllOn(), kKey);
+    Analytics::Start(AllOn(), kKey);
+    Analytics::Flush();
+    EXPECT_EQ(Record().value("starts", 0), 2);
+    EXPECT_THAT(log.All(), testing::SizeIs(2));
+}
+
 TEST_F(AnalyticsTest, AFolderThatCannotBeMadeIsReportedOnceAndTheGameGoesOn) {
     const fs::path blocker = dir_ / "blocker";
     std::ofstream(blocker) << "a file where the folder should be";

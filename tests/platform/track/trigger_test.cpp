@@ -95,10 +95,11 @@ TEST_P(SilentTriggers, DoNotFire) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SilentTriggers,
-    ::testing::Values(Silent{"disabled", [](TrackTrigger& t) { t.SetEnabled(false); }},
-                      Silent{"objectInactive",
-                             [](TrackTrigger& t) { t.gameObject().SetActive(false); }},
-                      Silent{"destroyed", [](TrackTrigger& t) { Destroy(&t.gameObject()); }}),
+    ::testing::Values(
+        Silent{"disabled", [](TrackTrigger& t) { t.SetEnabled(false); }},
+        Silent{"objectInactive", [](TrackTrigger& t) { t.gameObject().SetActive(false); }},
+        Silent{"destroyed",
+               [](TrackTrigger& t) { t.gameObject().engine().Destroy(&t.gameObject()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackScene, CallsATargetThatIsDisabled) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "TweenTest.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(Lifetime, TweenOfADestroyedObjectStopsWhenTheObjectIsFreed) {
             .OnComplete([watcher] { watcher->completed = true; });
         Tweens::Scale(target, glm::vec3(2.0f), 1.0f).Loops(-1, LoopType::Yoyo);
     });
-    At(10, [&] { Destroy(target); });
+    At(10, [&] { game.engine.Destroy(target); });
     game.Frames(90);
     // Marked in frame 10 and freed at its end: that frame's update still ran.
     EXPECT_EQ(watcher->lastUpdate, 10);
@@ -52,7 +53,7 @@ TEST_F(Lifetime, ValueTweenOfADestroyedOwnerStopsWithoutCallingIt) {
             other->Count(value);
         });
     });
-    At(5, [&] { Destroy(holder); });
+    At(5, [&] { game.engine.Destroy(holder); });
     game.Frames(90);  // a call into the freed owner would be reported by the sanitizer
     EXPECT_EQ(other->updates, 31);
     EXPECT_EQ(tweens().ActiveCount(), 0u);

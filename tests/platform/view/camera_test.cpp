@@ -8,6 +8,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/view/Camera.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/VirtualCamera.h"
 #include "support/TestGame.h"
 
@@ -112,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         Exclusion{"parentInactive",
                   [](VirtualCamera& c) { c.gameObject().parent()->SetActive(false); },
                   [](VirtualCamera& c) { c.gameObject().parent()->SetActive(true); }},
-        Exclusion{"destroyed", [](VirtualCamera& c) { Destroy(&c.gameObject()); }, nullptr}),
+        Exclusion{"destroyed",
+                  [](VirtualCamera& c) { c.gameObject().engine().Destroy(&c.gameObject()); },
+                  nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Cameras, WithNoCameraEnabledTheViewHoldsWhereItWas) {

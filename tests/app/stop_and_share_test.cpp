@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/ClavesGuardadas.h"
+#include "platform/store/Prefs.h"
+#include "support/CarreraRun.h"
+#include "support/TestGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Real time the program is given to get going or to end: far more than it needs, far less than
+// a run that never stops would take.
+constexpr double kBound = 60.0;
+
+std::string WinningInput(int level) {
+    return TestGame::Fixture("win/level" + std::to_string(level) + ".input").string();
+}
+
+int StoredMoney(const fs::path& data) {
+    Prefs::Open(data);
+    const int money = Prefs::GetInt(Clave::DineroTotal, -1);
+    Prefs::Close();
+    return money;
+}
+
+// What one won level 5 stores, played alone on a fresh folder.
+int MoneyOfLevelFive() {
+    const fs::path alone = FreshFolder("level5-alone");
+    const Outcome run = RunCarrera("--headless --data-dir " + alone.string() +
+                                   " --level 5 --input " + WinningInput(5));
+    EXPECT_EQ(run.code, 0) << run.out;
+    return StoredMoney(alone);
+}
+
+TEST(TwoCopies, TheSecondIsRefusedAndTheFirstStoresAllItsMoney) {
+    const int perLevel = MoneyOfLevelFive();
+    ASSERT_GT(perLevel, 0);
+    const fs::path data = FreshFolder("shared");
+    RunningCarrera first({"--headless", "--data-dir", data.string(), "--level", "5", "--input",
+                          WinningInput(5), "--rounds", "20"});
+    ASSERT_TRUE(first.WaitForLine("scene 5 loaded", kBound)) << first.out();
+
+    const Outcome second =
+        RunCarrera("--headless --data-dir " + data.string() + " --level 6 --seconds 60");
+    EXPECT_EQ(second.code, 2) << second.out;
+    EXPECT_NE(second.out.find("carrera: data folder " + data.string() +
+                              ": is in use by another copy of the game"),
+              std::string::npos)
+        << second.out;
+    EXPECT_EQ(Messages(second.out), 1) << second.out;
+    EXPECT_EQ(second.out.find(" loaded"), std::string::npos) << second.out;
+
+    const auto status = first.WaitForEnd(kBound);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << first.out();
+    EXPECT_EQ(StoredMoney(data), 20 * perLevel);
+}
+
+TEST(TwoCopies, AKilledCopyDoesNotKeepTheNextOneOut) {
+    const fs::path data = FreshFolder("killed");
+    {
+        RunningCarrera killed(
+            {"--headless", "--data-dir", data.string(), "--level", "5", "--rounds", "1000000"});
+        ASSERT_TRUE(killed.WaitForLine("scene 5 loaded", kBound)) << killed.out();
+        killed.Signal(SIGKILL);
+        ASSERT_TRUE(killed.WaitForEnd(kBound).has_value());
+    }
+    const Outcome next = RunCarrera("--headless --data-dir " + data.string() +
+                                    " --level 5 --input " + WinningInput(5));
+    EXPECT_EQ(next.code, 0) << next.out;
+    EXPECT_EQ(StoredMoney(data), MoneyOfLevelFive());
+}
+
+// A run asked to stop: its flags, the line that shows it is under way, and the signal.
+struct Stop {
+    const char* name;
+    std::vector<std::string> args;
+    const char* started;
+    int signal;
+};
+
+void PrintTo(const Stop& stop, std::ostream* out) {
+    *out << stop.name;
+}
+
+class StopTest : public ::testing::TestWithParam<Stop> {};
+
+// Each run would go on for hours of game time; asked to stop it ends at once, by the signal it
+// got, with the stored settings whole and readable.
+TEST_P(StopTest, EndsByTheSignalWithTheSettingsIntact) {
+    const fs::path data = FreshFolder("stop");
+    Prefs::Open(data);
+    Prefs::SetInt(Clave::DineroTotal, 1234);
+    Prefs::Close();
+    const fs::path shot = data.parent_path() / (data.filename().string() + ".png");
+    std::vector<std::string> args = {"--data-dir", data.string()};
+    for (const std::string& arg : GetParam().args)
+        args.push_back(arg == "{shot}" ? shot.string() : arg);
+
+    RunningCarrera run(args);
+    ASSERT_TRUE(run.WaitForLine(GetParam().started, kBound)) << run.out();
+    run.Signal(GetParam().signal);
+    const auto status = run.WaitForEnd(kBound);
+    ASSERT_TRUE(status.has_value()) << "still running after the signal:\n" << run.out();
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal)
+        << "status " << *status << "\n"
+        << run.out();
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_EQ(StoredMoney(data), 1234);
+    EXPECT_FALSE(fs::exists(data / "prefs.db.broken-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, StopTest,
+    ::testing::Values(Stop{"HeadlessTerm",
+                           {"--headless", "--level", "5", "--seconds", "86400", "--rounds", "1000"},
+                           "scene 5 loaded",
+                           SIGTERM},
+                      Stop{"HeadlessInterrupt",
+                           {"--headless", "--level", "1", "--seconds", "86400"},
+                           "scene 1 loaded",
+                           SIGINT},
+                      Stop{"ScreenshotTerm",
+                           {"--screenshot", "{shot}", "--at", "86400", "--level", "1"},
+                           "scene 1 loaded",
+                           SIGTERM},
+                      Stop{"ScreenshotInterrupt",
+                           {"--screenshot", "{shot}", "--at", "86400", "--level", "5"},
+                           "scene 5 loaded",
+                           SIGINT}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stored total near the most it can hold, and a won level of each flow that adds to it.
+class MoneyNearTheLimit : public ::testing::TestWithParam<int> {};
+
+TEST_P(MoneyNearTheLimit, NeverGoesDown) {
+    const fs::path data = FreshFolder("rich");
+    Prefs::Open(data);
+    Prefs::SetInt(Clave::DineroTotal, INT_MAX - 50);
+    Prefs::Close();
+    const int level = GetParam();
+    const Outcome run = RunCarrera("--headless --data-dir " + data.string() + " --level " +
+                                   std::to_string(level) + " --input " + WinningInput(level));
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(StoredMoney(data), INT_MAX);
+}
+
+// Level 1 ends at the pool (its counter banks the money), level 5 at the finish line.
+INSTANTIATE_TEST_SUITE_P(Levels, MoneyNearTheLimit, ::testing::Values(1, 5));
+
+// Past a file-size limit a write fails the way it does on a full disk, and the program says so
+// instead of being killed without a word.
+TEST(FileSizeLimit, StopsTheRunWithAMessageInsteadOfKillingIt) {
+    const fs::path data = FreshFolder("limited");
+    Prefs::Open(data);
+    Prefs::SetInt(Clave::DineroTotal, 1234);
+    Prefs::Close();
+    const Outcome run =
+        RunCarrera("--headless --data-dir " + data.string() + " --level 5", "ulimit -f 0;");
+    EXPECT_EQ(run.code, 2) << run.out;
+    EXPECT_NE(run.out.find("carrera: data folder " + data.string() +
+                           ": cannot keep settings in prefs.db (disk I/O error (File too large))"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(Messages(run.out), 1) << run.out;
+    EXPECT_EQ(StoredMoney(data), 1234);
+}
+
+}  // namespace
