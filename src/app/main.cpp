@@ -5,6 +5,7 @@
 #include "app/headless/CommandLine.h"
 #include "app/headless/GameStart.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/LevelChecker.h"
 #include "app/headless/StopRequest.h"
 #ifdef CARRERA_WITH_WINDOW
 #include "app/window/RefusalBox.h"
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
     if (!commandLine.Parse(argc, argv, options)) {
         (commandLine.exitCode() == 0 ? std::cout : std::cerr) << commandLine.message() << '\n';
         return commandLine.exitCode();
+    }
+    if (options.mode == RunMode::CheckLevels) {
+        LevelChecker checker(std::cout);
+        return checker.Run();
     }
     // Whatever the run needs is checked before anything is opened, so a bad folder or file
     // costs no stored value; only then is the data folder taken for this copy of the game.

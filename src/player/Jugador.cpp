@@ -32,6 +32,10 @@ constexpr Reapariciones kReapariciones{kFilas};
 
 }  // namespace
 
+std::optional<double> Jugador::ReaparicionEn(int capa) {
+    return kReapariciones.Find(capa);
+}
+
 void Jugador::Awake() {
     tipoCargaPrefName = Clave::TipoDeCarga;
     dineroPrefName = Clave::DineroTotal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class Jugador : public Component {
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
 
+    // Where an obstacle layer puts the couple back, as a fraction of the track; none for a layer
+    // that does not knock it down.
+    static std::optional<double> ReaparicionEn(int capa);
     void PerdioLaCarrera(bool perdio);
     void CambiarEsposa();
     void Respawnear(int idObstaculo, float retraso);

@@ -23,6 +23,10 @@ constexpr Reinicios kReinicios{kFilas};
 
 }  // namespace
 
+std::optional<double> JugadorBETA::ReinicioDe(int capa) {
+    return kReinicios.Find(capa);
+}
+
 void JugadorBETA::Awake() {
     _jugadorFollower = gameObject().GetComponent<PathFollower>();
     _scriptMovimiento = gameObject().GetComponent<MovimientoJugador>();

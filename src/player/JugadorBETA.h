@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
 #include "platform/track/PathFollower.h"
@@ -11,6 +12,9 @@ class MovimientoJugador;
 // runner straight back to its restart point without a fall.
 class JugadorBETA : public Component {
   public:
+    // Where each of the four obstacle layers sends the runner back, as a fraction of the
+    // track; none for a layer that does not knock it down.
+    static std::optional<double> ReinicioDe(int capa);
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;
 

@@ -1,10 +1,10 @@
 #include "render/FigureAnimator.h"
 
 #include <cmath>
-#include <functional>
-#include <string>
+#include <cstdint>
 
 #include "platform/scene/GameObject.h"
+#include "platform/services/Fnv1a.h"
 
 FigurePose FigureAnimator::Advance(const GameObject& figure, MotionChoice choice, double time,
                                    float dt) {
@@ -15,7 +15,7 @@ FigurePose FigureAnimator::Advance(const GameObject& figure, MotionChoice choice
         state = State{};
         state.life = figure.Life();
         // From the name and the order figures appear in, so a run replays the same way.
-        const auto hash = std::hash<std::string>{}(figure.name);
+        const std::uint64_t hash = Fnv1a(figure.name);
         state.phase = static_cast<double>(hash % 997) / 997.0 + 0.37 * figuresSeen_++;
     }
     const FigurePose target = FigureMotions::Pose(choice, time + std::fmod(state.phase, 1.0) * 1.7);

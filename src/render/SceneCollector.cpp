@@ -11,6 +11,7 @@
 #include "platform/physics/FixedJoint.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Fnv1a.h"
 #include "platform/view/Animator.h"
 #include "platform/view/CharacterFigure.h"
 #include "platform/view/MeshRenderer.h"
@@ -138,8 +139,7 @@ void SceneCollector::Gather(const Engine& engine) {
                 }
             } else if (const auto* effect = dynamic_cast<const ParticleSystem*>(component.get())) {
                 if (effect->isActiveAndEnabled() && effect->isPlaying()) {
-                    const auto seed =
-                        static_cast<std::uint32_t>(std::hash<std::string>{}(object.name));
+                    const auto seed = static_cast<std::uint32_t>(Fnv1a(object.name));
                     effects_.emplace_back(effect, seed ^ (index * 7919u));
                 }
             }

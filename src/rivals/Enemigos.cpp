@@ -27,6 +27,10 @@ constexpr Reinicios kReinicios{kFilas};
 
 }  // namespace
 
+std::optional<double> Enemigos::ReinicioDe(int capa) {
+    return kReinicios.Find(capa);
+}
+
 void Enemigos::Awake() {
     _delay = static_cast<float>(Random::Range(2, 4));
     _enemigosFollower = gameObject().GetComponent<PathFollower>();

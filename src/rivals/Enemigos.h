@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
@@ -23,6 +24,9 @@ class Enemigos : public Component {
     void ApagarFollower();
     void Follower(bool seguir, float retraso);
 
+    // Where a rival knocked down by each obstacle layer is put back, as a fraction of the track;
+    // none for a layer that does not knock it down.
+    static std::optional<double> ReinicioDe(int capa);
     float delay() const { return _delay; }
     bool respawned() const { return _respawned; }
 

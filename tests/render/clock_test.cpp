@@ -96,6 +96,7 @@ TEST_F(Clock, EachReasonToPauseHoldsUntilItsOwnEnd) {
         SDL_Event resume;
     } reasons[] = {{Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED)},
                    {Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)},
+                   {Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_SHOWN)},
                    {App(SDL_APP_WILLENTERBACKGROUND), App(SDL_APP_DIDENTERFOREGROUND)}};
     for (const auto& first : reasons) {
         for (const auto& second : reasons) {

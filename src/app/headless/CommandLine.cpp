@@ -2,19 +2,42 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/headless/EchoToken.h"
-
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <vector>
+
+#include "app/headless/EchoToken.h"
 
 namespace {
 
 // A day of game time is far beyond any level; a bigger value is a typo.
 constexpr double kMaxSeconds = 86400.0;
 constexpr std::uint64_t kMaxRounds = 1000000;
+
+// The whole text as a decimal number, by std::from_chars' rules: no leading space or plus sign
+// and no hexadecimal, which strtod alone would take. libc++ 13 (emscripten's) has no
+// floating-point from_chars, so there strtod does the reading.
+bool ReadNumber(const std::string& text, double& value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+#else
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) ||
+        text.front() == '+' || text.find_first_of("xX") != std::string::npos) {
+        return false;
+    }
+    char* stop = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &stop);
+    return errno == 0 && stop == text.c_str() + text.size();
+#endif
+}
 
 // Plain digits only: CLI11 alone would let "-1" wrap around into a huge seed, clamp a seed that
 // does not fit and print "not in range 0 to 1.79e308" for a negative level.
@@ -49,11 +72,9 @@ CLI::Validator Seconds(bool zeroAllowed) {
     return CLI::Validator(
         [zeroAllowed](std::string& text) -> std::string {
             double value = 0.0;
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            const bool read = ReadNumber(text, value);
             const bool low = zeroAllowed ? value < 0.0 : value <= 0.0;
-            if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) ||
-                low || value > kMaxSeconds) {
+            if (!read || !std::isfinite(value) || low || value > kMaxSeconds) {
                 return std::string("expected seconds ") + (zeroAllowed ? "from 0" : "above 0") +
                        " up to " + std::to_string(static_cast<int>(kMaxSeconds)) + ", got '" +
                        EchoToken(text) + "'";
@@ -129,6 +150,10 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     auto* headless =
         app.add_flag("--headless", options.headless,
                      "Run without a window: fixed 1/60 s frames, a timeline on stdout");
+    bool checkLevels = false;
+    app.add_flag("--check-levels", checkLevels,
+                 "Build every scene of the build and print what is wrong with each (exit 1 if "
+                 "anything is)");
     std::string levelList;
     auto* levelOption =
         app.add_option("--level", levelList,
@@ -196,5 +221,6 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
         return false;
     }
     if (roundsOption->count() > 0) options.rounds = rounds;
+    if (checkLevels) options.mode = RunMode::CheckLevels;
     return true;
 }

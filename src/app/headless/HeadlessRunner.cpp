@@ -3,13 +3,13 @@
 #include "platform/scene/TimerQueue.h"
 #include "platform/tween/TweenSystem.h"
 
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <string>
 
 #include "app/headless/GameStart.h"
 #include "app/headless/StopRequest.h"
+#include "app/headless/Timeline.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventRegistry.h"
 #include "platform/scene/Time.h"
@@ -23,12 +23,6 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kResultsSeconds = 6.0;
 constexpr double kLostSeconds = 3.0;
 constexpr int kFailed = 2;
-
-std::string Stamp() {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", Time::time);
-    return text;
-}
 
 // The process's resident memory as the kernel counts it; -1 where there is no /proc.
 long ResidentKilobytes() {
@@ -49,13 +43,11 @@ long ResidentKilobytes() {
 
 int HeadlessRunner::Run(const RunOptions& options) {
     auto previousSink =
-        Debug::SetSink([this](std::string_view line) { out_ << Stamp() << ' ' << line << '\n'; });
+        Debug::SetSink([this](std::string_view line) { Timeline::Log(out_, line); });
     // A level ends with its results (the results screen has had its say six seconds after the
     // level is complete) or with a lost race (the failure panel is up).
     EventBase::SetTraceSink([this](std::string_view event, std::string_view payload) {
-        out_ << Stamp() << " event " << event;
-        if (!payload.empty()) out_ << ' ' << payload;
-        out_ << '\n';
+        Timeline::Event(out_, event, payload);
         if (endAt_ >= 0.0) return;
         if (event == "Piscina.terminoNivel" || event == "Bailarines.terminoNivel") {
             endAt_ = Time::time + kResultsSeconds;

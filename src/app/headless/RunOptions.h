@@ -11,8 +11,12 @@ struct LevelPlay {
     std::string inputFile;
 };
 
+// What the program does: play, or one of the headless tools that measure the levels.
+enum class RunMode { Play, CheckLevels };
+
 // What the command line asked for.
 struct RunOptions {
+    RunMode mode = RunMode::Play;
     bool headless = false;
     // Played one after another, each in a fresh game; the boot scene when no level was named.
     std::vector<LevelPlay> plays{LevelPlay{}};

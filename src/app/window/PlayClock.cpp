@@ -17,6 +17,13 @@ bool PlayClock::Handle(const SDL_Event& event) {
             case SDL_WINDOWEVENT_MINIMIZED:
                 minimized_ = true;
                 break;
+            // A browser tab out of sight.
+            case SDL_WINDOWEVENT_HIDDEN:
+                hidden_ = true;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+                hidden_ = false;
+                break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
                 minimized_ = false;

@@ -12,14 +12,11 @@
 #include "app/headless/GameStart.h"
 #include "app/headless/StopRequest.h"
 #include "app/sound/SoundCues.h"
-#include "app/sound/SoundOutput.h"
+#include "app/window/EventHook.h"
 #include "app/window/GlWindow.h"
 #include "app/window/MuteButton.h"
-#include "app/window/PlayClock.h"
-#include "app/window/PointerInput.h"
+#include "app/window/PlayLoop.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/EventRegistry.h"
-#include "platform/scene/Time.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
 #include "render/FrameCapture.h"
@@ -32,20 +29,6 @@ constexpr double kFixedFrame = 1.0 / 60.0;
 // machine could not show the game.
 constexpr int kBadInput = 2;
 constexpr int kNoWindow = 1;
-
-// The game's events reach the front end only while the window is up, and never after.
-class EventHook {
-  public:
-    EventHook(SoundCues& cues, MuteButton& mute) {
-        EventBase::SetTraceSink([&cues, &mute](std::string_view event, std::string_view) {
-            cues.OnEvent(event);
-            mute.OnEvent(event);
-        });
-    }
-    ~EventHook() { EventBase::SetTraceSink(nullptr); }
-    EventHook(const EventHook&) = delete;
-    EventHook& operator=(const EventHook&) = delete;
-};
 
 // Pictures sort by name in the order they were taken.
 std::string SeriesFile(const std::string& folder, std::int64_t frame) {
@@ -96,52 +79,17 @@ int WindowRunner::Run(const RunOptions& options) {
 }
 
 int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
-    PlayClock clock;
-    PointerInput pointer;
-    SoundOutput sound;
-    // Without a device the game simply plays silent.
-    if (std::string error = sound.Open(); !error.empty()) err_ << "carrera: " << error << '\n';
-    SoundCues cues(&sound);
-    MuteButton mute(cues);
-    EventHook hook(cues, mute);
-    mute.Observe(engine);
-    glm::ivec2 size = window.windowSize();
-    pointer.SetWindowSize(size.x, size.y);
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    PlayLoop loop(engine, window, renderer, err_);
     while (!StopRequest::Requested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) return 0;
-            if (mute.Handle(event, pointer)) continue;
-            if (event.type == SDL_WINDOWEVENT &&
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                size = window.windowSize();
-                pointer.SetWindowSize(size.x, size.y);
-            }
-            if (clock.Handle(event)) {
-                // Away from the game nothing plays, the music included.
-                sound.SetPaused(clock.paused());
-                // A finger held while the game goes away is let go: on return the runner stands.
-                if (clock.paused()) {
-                    if (auto release = pointer.ReleaseAll(Time::time)) {
-                        engine.input().Queue(*release);
-                    }
-                }
-            }
-            if (auto touch = pointer.Translate(event, Time::time)) engine.input().Queue(*touch);
+        switch (loop.Frame()) {
+            case PlayLoop::Outcome::Playing:
+                break;
+            case PlayLoop::Outcome::Closed:
+                return 0;
+            case PlayLoop::Outcome::SceneFailed:
+                return kBadInput;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double real = static_cast<double>(now - last) / frequency;
-        last = now;
-        const double dt = clock.Advance(engine, real);
-        if (!engine.sceneError().empty()) return kBadInput;
-        if (dt > 0.0) cues.Observe(engine);
-        mute.Observe(engine);
-        const glm::ivec2 pixels = window.drawableSize();
-        renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(dt), mute.icon());
-        window.Swap();
-        if (clock.paused()) SDL_WaitEventTimeout(nullptr, 100);
+        if (loop.paused()) SDL_WaitEventTimeout(nullptr, 100);
     }
     return 0;
 }

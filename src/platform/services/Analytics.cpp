@@ -17,6 +17,7 @@
 #include "platform/services/BackgroundWork.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Debug.h"
+#include "platform/services/Fnv1a.h"
 
 namespace {
 
@@ -32,16 +33,8 @@ struct StartRecord {
     std::filesystem::path folder;
 };
 
-std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes) {
-    for (unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
-
 std::string Fingerprint(std::string_view key) {
-    std::uint64_t hash = Fnv1a(Fnv1a(0xcbf29ce484222325ULL, kFingerprintSalt), key);
+    std::uint64_t hash = Fnv1a(key, Fnv1a(kFingerprintSalt));
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016" PRIx64, hash);
     return hex;

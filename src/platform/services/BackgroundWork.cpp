@@ -2,6 +2,17 @@
 
 #include <utility>
 
+namespace {
+
+// A browser page built without threads has no thread to give the chores.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+}  // namespace
+
 BackgroundWork::~BackgroundWork() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -12,6 +23,13 @@ BackgroundWork::~BackgroundWork() {
 }
 
 void BackgroundWork::Post(Chore chore) {
+    if constexpr (!kThreads) {
+        // At once, then: the messages still wait to be taken, as if the thread had done it.
+        std::string message = chore();
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!message.empty()) messages_.push_back(std::move(message));
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         chores_.push_back(std::move(chore));

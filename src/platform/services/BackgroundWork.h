@@ -12,7 +12,8 @@
 // never waits for them. A chore reports trouble by returning a message; the messages are
 // handed back to the caller's thread, since the log must only be written from there. The
 // thread starts with the first chore and is joined when the object goes, after the queue ran
-// dry, so nothing posted is lost at shutdown.
+// dry, so nothing posted is lost at shutdown. Where there are no threads (a browser page) a
+// chore runs at once, inside Post.
 class BackgroundWork {
   public:
     // Returns a message for the log, or an empty string when all went well.

@@ -2,12 +2,23 @@
 
 #include "platform/store/PrefsStore.h"
 
+#include <utility>
+
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     return Current()->Get(key, defaultValue);
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-    Current()->Set(key, value);
+    if (Current()->Set(key, value) && Committed()) Committed()();
+}
+
+void Prefs::OnCommitted(std::function<void()> listener) {
+    Committed() = std::move(listener);
+}
+
+std::function<void()>& Prefs::Committed() {
+    static std::function<void()> committed;
+    return committed;
 }
 
 std::string Prefs::Open(const std::filesystem::path& dataDir) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,11 @@ class Prefs {
     static std::string Open(const std::filesystem::path& dataDir);
     // Goes back to an empty store in memory.
     static void Close();
+    // Called after every write the open store committed: a page copies its file system to
+    // IndexedDB then. None by default.
+    static void OnCommitted(std::function<void()> listener);
 
   private:
     static std::unique_ptr<PrefsStore>& Current();
+    static std::function<void()>& Committed();
 };

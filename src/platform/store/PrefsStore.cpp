@@ -192,14 +192,14 @@ int PrefsStore::Get(std::string_view key, int defaultValue) const {
     return found == values_.end() ? defaultValue : found->second;
 }
 
-void PrefsStore::Set(std::string_view key, int value) {
+bool PrefsStore::Set(std::string_view key, int value) {
     auto found = values_.find(key);
     // Settings screens write every frame; an unchanged value costs no disk write.
-    if (found != values_.end() && found->second == value && !unsaved_.contains(key)) return;
+    if (found != values_.end() && found->second == value && !unsaved_.contains(key)) return false;
     auto [entry, inserted] = values_.insert_or_assign(std::string(key), value);
-    if (db_ == nullptr) return;
+    if (db_ == nullptr) return false;
     unsaved_.insert(entry->first);
-    SaveUnsaved();
+    return SaveUnsaved();
 }
 
 // SQLite would follow a link, or create one side file before failing on the other; what stands
@@ -360,16 +360,17 @@ void PrefsStore::LoadValues() {
     }
 }
 
-void PrefsStore::SaveUnsaved() {
+bool PrefsStore::SaveUnsaved() {
     while (!unsaved_.empty()) {
         const std::string& key = *unsaved_.begin();
         WriteResult result = Persist(key, values_.at(key));
         if (result.rc != SQLITE_OK) {
             ReportWriteFailure(result);
-            return;
+            return false;
         }
         unsaved_.erase(unsaved_.begin());
     }
+    return true;
 }
 
 PrefsStore::WriteResult PrefsStore::Persist(const std::string& key, int value) {

@@ -35,7 +35,8 @@ class PrefsStore {
     PrefsStore& operator=(const PrefsStore&) = delete;
 
     int Get(std::string_view key, int defaultValue) const;
-    void Set(std::string_view key, int value);
+    // True when the value was committed to the file just now.
+    bool Set(std::string_view key, int value);
 
   private:
     // A damaged file is replaced; one that cannot be reached (permissions, a full disk) is left
@@ -64,7 +65,7 @@ class PrefsStore {
     std::string ReplaceDamaged(const std::string& reason);
     void LoadValues();
 
-    void SaveUnsaved();
+    bool SaveUnsaved();
     WriteResult Persist(const std::string& key, int value);
     void ReportWriteFailure(const WriteResult& result);
 

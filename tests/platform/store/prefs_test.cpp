@@ -291,6 +291,23 @@ TEST_F(PrefsTest, OpeningAnotherFolderReplacesTheOpenStore) {
     EXPECT_EQ(Prefs::GetInt("laps", 0), 2);
 }
 
+// What a page copies to IndexedDB after: each write the file holds, and nothing else.
+TEST_F(PrefsTest, EveryCommittedWriteIsAnnouncedOnce) {
+    int committed = 0;
+    Prefs::OnCommitted([&committed] { ++committed; });
+    Prefs::SetInt("laps", 1);
+    EXPECT_EQ(committed, 0) << "no store is open";
+    Prefs::Open(dir_);
+    Prefs::SetInt("laps", 2);
+    Prefs::SetInt("laps", 2);
+    Prefs::SetInt("volume", 2);
+    EXPECT_EQ(committed, 2) << "an unchanged value is not written again";
+    Prefs::Close();
+    Prefs::SetInt("laps", 3);
+    EXPECT_EQ(committed, 2);
+    Prefs::OnCommitted(nullptr);
+}
+
 TEST_F(PrefsTest, AWriteSurvivesTheGameBeingKilled) {
     ChildResult child = RunInChild([this] {
         Prefs::Open(dir_);
@@ -554,6 +571,25 @@ TEST_F(FullDiskTest, ValuesThatFailedAreSavedWithTheNextWriteThatWorks) {
     EXPECT_EQ(Prefs::GetInt("volume", -1), 2);
     EXPECT_EQ(Prefs::GetInt("music", -1), 5);
     EXPECT_EQ(Prefs::GetInt("laps", -1), 3);
+}
+
+TEST_F(FullDiskTest, OnlyTheWriteThatWorksIsAnnounced) {
+    ChildResult child = RunInChild([this] {
+        int committed = 0;
+        Prefs::OnCommitted([&committed] { ++committed; });
+        LogLines log;
+        Prefs::Open(dir_);
+        FillTheDisk();
+        Prefs::SetInt("volume", 2);
+        const int whileFull = committed;
+        FreeTheDisk();
+        Prefs::SetInt("music", 5);
+        std::string report = std::to_string(whileFull) + " then " + std::to_string(committed);
+        Prefs::Close();
+        return report;
+    });
+    ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
+    EXPECT_EQ(child.report, "0 then 1");
 }
 
 // Root writes through a read-only folder: the body runs as an ordinary user. The last value

@@ -1,0 +1,86 @@
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/headless/CommandLine.h"
+#include "app/headless/GameStart.h"
+#include "app/headless/Timeline.h"
+#include "app/window/GlWindow.h"
+#include "app/window/PlayLoop.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Debug.h"
+#include "platform/store/Prefs.h"
+#include "render/Renderer.h"
+
+// `carrera` in a browser page. The page has mounted IndexedDB at kDataFolder and loaded it before
+// main runs; the browser then calls back once for every frame it draws, so main sets the game up
+// and returns, and the game lives on until the page goes.
+namespace {
+
+constexpr const char* kDataFolder = "/data";
+
+struct PageGame {
+    GlWindow window;
+    Renderer renderer;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<PlayLoop> loop;
+};
+
+// The message the desktop prints, on the page (the console has it already) in place of a
+// canvas that would stay blank.
+void ShowOnPage(const std::string& message) {
+    EM_ASM({ Module.showError(UTF8ToString($0)); }, ("carrera: " + message).c_str());
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "carrera: " << message << '\n';
+    ShowOnPage(message);
+    return 1;
+}
+
+void Frame(void* data) {
+    auto* game = static_cast<PageGame*>(data);
+    const PlayLoop::Outcome outcome = game->loop->Frame();
+    if (outcome == PlayLoop::Outcome::Playing) return;
+    emscripten_cancel_main_loop();
+    if (outcome == PlayLoop::Outcome::SceneFailed) ShowOnPage(game->engine->sceneError());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunOptions options;
+    CommandLine commandLine;
+    if (!commandLine.Parse(argc, argv, options)) return Fail(commandLine.message());
+    options.dataDir = kDataFolder;
+    // The console gets the timeline a headless run prints, log lines and game events alike.
+    Debug::SetSink([](std::string_view line) { Timeline::Log(std::cout, line); });
+    // The folder's lock is no lock here (emscripten's flock does nothing): two tabs of the game
+    // share their settings, the last to copy to IndexedDB wins.
+    std::string error = CheckStart(options);
+    if (error.empty()) error = OpenDataFolder(options);
+    if (!error.empty()) return Fail(error);
+
+    // Never freed: it is the page's for as long as the page is open.
+    auto* game = new PageGame;
+    error = game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
+    if (error.empty()) error = game->renderer.Init();
+    if (!error.empty()) return Fail(error);
+    // The browser keeps only what was copied to IndexedDB, so every committed write is.
+    Prefs::OnCommitted([] { EM_ASM({ Module.saveStore(); }); });
+    game->engine =
+        std::make_unique<Engine>(EngineOptions{EngineOptions::DefaultRoot(), options.seed});
+    if (error = StartGame(options, *game->engine); !error.empty()) {
+        // The engine has already logged why a scene did not load.
+        if (game->engine->sceneError().empty()) return Fail(error);
+        ShowOnPage(error);
+        return 1;
+    }
+    game->loop = std::make_unique<PlayLoop>(*game->engine, game->window, game->renderer, std::cerr,
+                                            &std::cout);
+    emscripten_set_main_loop_arg(Frame, game, 0, 0);
+    return 0;
+}

@@ -1,0 +1,68 @@
+#include "app/window/PlayLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include <ostream>
+
+#include "app/window/GlWindow.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "render/Renderer.h"
+
+PlayLoop::PlayLoop(Engine& engine, GlWindow& window, Renderer& renderer, std::ostream& err,
+                   std::ostream* timeline)
+    : engine_(engine),
+      window_(window),
+      renderer_(renderer),
+      cues_(&sound_),
+      mute_(cues_),
+      hook_(cues_, mute_, timeline),
+      last_(SDL_GetPerformanceCounter()) {
+    // Without a device the game simply plays silent.
+    if (std::string error = sound_.Open(); !error.empty()) err << "carrera: " << error << '\n';
+    mute_.Observe(engine_);
+    const glm::ivec2 size = window_.windowSize();
+    pointer_.SetWindowSize(size.x, size.y);
+}
+
+void PlayLoop::HandleEvents(bool& quit) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quit = true;
+        if (mute_.Handle(event, pointer_)) continue;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            const glm::ivec2 size = window_.windowSize();
+            pointer_.SetWindowSize(size.x, size.y);
+        }
+        if (clock_.Handle(event)) {
+            // Away from the game nothing plays, the music included.
+            sound_.SetPaused(clock_.paused());
+            // A finger held while the game goes away is let go: on return the runner stands.
+            if (clock_.paused()) {
+                if (auto release = pointer_.ReleaseAll(Time::time)) {
+                    engine_.input().Queue(*release);
+                }
+            }
+        }
+        if (auto touch = pointer_.Translate(event, Time::time)) engine_.input().Queue(*touch);
+    }
+}
+
+PlayLoop::Outcome PlayLoop::Frame() {
+    bool quit = false;
+    HandleEvents(quit);
+    if (quit) return Outcome::Closed;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double real =
+        static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    const double dt = clock_.Advance(engine_, real);
+    if (!engine_.sceneError().empty()) return Outcome::SceneFailed;
+    if (dt > 0.0) cues_.Observe(engine_);
+    mute_.Observe(engine_);
+    const glm::ivec2 pixels = window_.drawableSize();
+    renderer_.Render(engine_, pixels.x, pixels.y, static_cast<float>(dt), mute_.icon());
+    window_.Swap();
+    return Outcome::Playing;
+}
