@@ -42,7 +42,7 @@ int Refuse([[maybe_unused]] const RunOptions& options, const std::string& proble
 int Play(const RunOptions& options) {
     if (!options.headless) {
 #ifdef CARRERA_WITH_WINDOW
-        if (HasDisplay() || !options.screenshotFile.empty()) {
+        if (HasDisplay() || options.offscreen()) {
             WindowRunner window(std::cerr);
             return window.Run(options);
         }
