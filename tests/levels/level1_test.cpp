@@ -3,9 +3,9 @@
 #include "app/headless/ScriptedInput.h"
 #include "partner/Esposa.h"
 #include "partner/PopUpNovias.h"
+#include "platform/input/Input.h"
 #include "partner/SkinsEsposas.h"
 #include "platform/canvas/Image.h"
-#include "platform/input/Input.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
@@ -108,10 +108,10 @@ TEST_P(PartnersBubbles, WearTheColourOfThePartnerShown) {
     Prefs::SetInt("skin", skin);
     ASSERT_EQ(game.engine.LoadBuild(), "");
     ASSERT_EQ(game.engine.LoadSceneNow(1), "");
-    // The start tap, then a finger held on into the first obstacle that catches the couple.
-    game.engine.input().Queue({0.3, true, {540, 900}});
-    game.engine.input().Queue({0.4, false, {540, 900}});
-    game.engine.input().Queue({1.0, true, {540, 900}});
+    ScriptedInput script;
+    ASSERT_EQ(script.Load(TestGame::Fixture("player/level1_knockdown.input").string()), "");
+    for (const TouchEvent& event : script.events())
+        game.engine.input().Queue(event);
     while (events.Count("JugadorPrueba.golpeObstaculo") == 0 && Time::time < 60.0)
         game.Frames(1);
     ASSERT_EQ(events.Count("JugadorPrueba.golpeObstaculo"), 1);
