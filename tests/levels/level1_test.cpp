@@ -45,7 +45,7 @@ class LevelOne : public ::testing::Test {
 };
 
 TEST_F(LevelOne, TheScriptedRunStartsRunsIsKnockedDownAndComesBack) {
-    Play("win/level1.input");
+    Play("player/level1_knockdown.input");
     game.RunUntil(0.6);
     EXPECT_EQ(events.Frames("TapToStartPrueba.iniciarCarrera"), (std::vector<std::int64_t>{36}));
     auto* follower = runner->GetComponent<PathFollower>();
