@@ -6,9 +6,11 @@ import json
 import os
 from levels import *
 from pose import *
+from decor import decorate
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 def save(n, d):
+    d["objects"] = decorate(d["objects"])
     with open(os.path.join(ROOT, "levels", f"{n:02d}_level.json"), "w") as out:
         out.write(json.dumps(d, indent=2) + "\n")
 save(1, level(130, [-13, -50, -84],

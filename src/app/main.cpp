@@ -5,6 +5,7 @@
 #include "app/headless/BotCommand.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/Difficulty.h"
+#include "app/headless/EchoToken.h"
 #include "app/headless/GameStart.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelChecker.h"
@@ -26,8 +27,10 @@ bool HasDisplay() {
 }
 #endif
 
-// One message and exit code 2, before anything played or was stored.
-int Refuse([[maybe_unused]] const RunOptions& options, const std::string& error) {
+// One message and exit code 2, before anything played or was stored. A level file's names reach
+// the terminal too: its control bytes are shown, not obeyed.
+int Refuse([[maybe_unused]] const RunOptions& options, const std::string& problem) {
+    const std::string error = EchoToken(problem, problem.size());
     std::cerr << "carrera: " << error << '\n';
 #ifdef CARRERA_WITH_WINDOW
     if (!options.headless && options.screenshotFile.empty() && HasDisplay()) {
@@ -40,7 +43,7 @@ int Refuse([[maybe_unused]] const RunOptions& options, const std::string& error)
 int Play(const RunOptions& options) {
     if (!options.headless) {
 #ifdef CARRERA_WITH_WINDOW
-        if (HasDisplay() || !options.screenshotFile.empty()) {
+        if (HasDisplay() || options.offscreen()) {
             WindowRunner window(std::cerr);
             return window.Run(options);
         }

@@ -84,6 +84,26 @@ FigurePose Carried(int style, double time) {
     return pose;
 }
 
+// The pose button's three looks, told apart by their outline from behind at phone size.
+void HoldPosture(int posture, double time, FigurePose& pose) {
+    const float wave = Wave(time, 1.6);
+    if (posture == 1) {
+        Both(pose.shoulderPitch, 168.0f);
+        pose.shoulderRoll = {26.0f + 10.0f * wave, 26.0f - 10.0f * wave};
+        Both(pose.shoulderTwist, 0.0f);
+        Both(pose.elbow, 12.0f);
+        pose.headPitch = -20.0f;
+    } else if (posture == 2) {
+        pose.shoulderPitch[1] = 160.0f;
+        pose.shoulderRoll[1] = 40.0f + 28.0f * wave;
+        pose.shoulderTwist[1] = 0.0f;
+        pose.elbow[1] = 30.0f;
+        Both(pose.hipPitch, 88.0f);
+        Both(pose.hipRoll, 52.0f);
+        Both(pose.knee, 8.0f);
+    }
+}
+
 FigurePose Limp() {
     FigurePose pose;
     pose.shoulderPitch = {25.0f, -15.0f};
@@ -261,7 +281,7 @@ MotionChoice FigureMotions::Choose(const Animator* animator, bool carried, bool 
     if (animator->GetBool("Correr")) return {Motion::Run, 0};
     if (walking || Any(*animator, {"Caminar", "Walk", "Andar"})) return {Motion::Walk, 0};
     if (carried || animator->GetBool("Cargada")) {
-        return {Motion::Carried, animator->GetInteger("carga")};
+        return {Motion::Carried, animator->GetInteger("carga"), animator->GetInteger("postura")};
     }
     return {Motion::Stand, 0};
 }
@@ -274,8 +294,11 @@ FigurePose FigureMotions::Pose(MotionChoice choice, double time) {
             return Stride(time, 0.9, 24.0f, 30.0f, 22.0f, 15.0f, 3.0f);
         case Motion::Run:
             return Stride(time, 1.45, 46.0f, 75.0f, 48.0f, 85.0f, 14.0f);
-        case Motion::Carried:
-            return Carried(choice.variant, time);
+        case Motion::Carried: {
+            FigurePose pose = Carried(choice.variant, time);
+            HoldPosture(choice.posture, time, pose);
+            return pose;
+        }
         case Motion::Limp:
             return Limp();
         case Motion::Sprawled:

@@ -26,6 +26,9 @@ struct MotionChoice {
     Motion motion = Motion::Stand;
     // The carrying style (int "carga") or the dance (int "pose").
     int variant = 0;
+    // How a carried partner holds herself on top of the style (int "postura"): 0 arms round the
+    // runner, 1 both arms up, 2 one arm waving and the legs stretched out.
+    int posture = 0;
 
     bool operator==(const MotionChoice& other) const = default;
 };

@@ -97,9 +97,11 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     const auto h = static_cast<GLsizei>(box.size().y + 0.5f);
     glViewport(x, y, w, h);
 
-    const CameraView& view = engine.cameras().view();
-    const glm::mat4 viewProj = view.Projection() * view.ViewMatrix();
     Animate(engine, dt);
+    CameraView view = engine.cameras().view();
+    view.position += feedback_.Shake(view.rotation * glm::vec3(1.0f, 0.0f, 0.0f),
+                                     view.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::mat4 viewProj = view.Projection() * view.ViewMatrix();
 
     // Opaque things front to back, then what lies behind them all (the sea, the sky), then what
     // shows through: water and mud, shadows, see-through shapes, particles.
@@ -123,7 +125,7 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     DrawSky(view, viewProj);
     surfaceProgram_.Use();
     DrawShapes(frame_.surfaces, Blending::KeepDepth);
-    DrawShadows(viewProj, view);
+    DrawShadows(viewProj);
     shapeProgram_.Use();
     DrawShapes(frame_.transparent, Blending::On);
     DrawParticles(viewProj, view);
@@ -135,6 +137,7 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     engine.canvas().CollectDrawn(engine.objects(), drawnUi_);
     const UiBuilder ui(font_);
     ui.Build(drawnUi_, uiVertices_);
+    feedback_.AddOverlay(ui, uiVertices_);
     if (speaker) ui.AddSpeaker(*speaker, uiVertices_);
     uiDrawer_.Draw(uiProgram_, uiVertices_, stats_);
     glDisable(GL_BLEND);
@@ -143,6 +146,7 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
 }
 
 void Renderer::Animate(Engine& engine, float dt) {
+    feedback_.Observe(engine);
     tracks_.Sync(engine.tracks());
     collector_.Collect(engine, tracks_, engine.cameras().view().position, dt, frame_);
 }
@@ -197,7 +201,7 @@ void Renderer::DrawShapes(ShapeLists& lists, Blending blending) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::DrawShadows(const glm::mat4& viewProj, const CameraView& view) {
+void Renderer::DrawShadows(const glm::mat4& viewProj) {
     if (frame_.shadows.empty()) return;
     shadowProgram_.Use();
     shadowProgram_.Set("uViewProj", viewProj);

@@ -8,6 +8,7 @@
 #include "render/FontAtlas.h"
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
+#include "render/HitFeedback.h"
 #include "render/RenderStats.h"
 #include "render/SceneCollector.h"
 #include "render/SpeakerIcon.h"
@@ -20,9 +21,9 @@ struct CameraView;
 
 // Draws a running game with OpenGL ES 3 into the current framebuffer: sky, tracks, the
 // primitives of every MeshRenderer (one instanced draw per shape), characters, blob shadows,
-// particles and, on top, the UI. The 1080x1920 portrait frame is fitted into the framebuffer
-// with bars on the sides left over. It only reads the game; what the front end adds of its own
-// (the mute button) it is handed with each frame.
+// particles and, on top, the UI, with the shake, flash and hint of a knock-down. The 1080x1920
+// portrait frame is fitted into the framebuffer with bars on the sides left over. It only reads the
+// game; what the front end adds of its own (the mute button) it is handed with each frame.
 class Renderer {
   public:
     static constexpr const char* kDefaultFont =
@@ -44,6 +45,7 @@ class Renderer {
     void Animate(Engine& engine, float dt);
 
     const RenderStats& stats() const { return stats_; }
+    const HitFeedback& feedback() const { return feedback_; }
 
   private:
     // Water and mud still hide what is behind them from later passes; see-through shapes do not.
@@ -52,7 +54,7 @@ class Renderer {
     void SetLight(GlProgram& program, const CameraView& view, const glm::mat4& viewProj);
     void DrawSky(const CameraView& view, const glm::mat4& viewProj);
     void DrawShapes(ShapeLists& lists, Blending blending);
-    void DrawShadows(const glm::mat4& viewProj, const CameraView& view);
+    void DrawShadows(const glm::mat4& viewProj);
     void DrawParticles(const glm::mat4& viewProj, const CameraView& view);
 
     GlProgram shapeProgram_;
@@ -71,6 +73,7 @@ class Renderer {
     UiDrawer uiDrawer_;
     TrackDrawer tracks_;
     SceneCollector collector_;
+    HitFeedback feedback_;
     FrameDraw frame_;
     std::vector<GameObject*> drawnUi_;
     std::vector<UiVertex> uiVertices_;

@@ -97,6 +97,7 @@ void SceneCollector::Collect(const Engine& engine, const TrackDrawer& tracks, co
     for (const TrackDrawer::Built& track : tracks.built())
         ground_.AddTrack(track.samples, track.width);
     Gather(engine);
+    sight_.Aim(engine);
     for (const Item& item : items_) {
         if (item.figure) {
             AddFigure(item, dt, out);
@@ -105,8 +106,9 @@ void SceneCollector::Collect(const Engine& engine, const TrackDrawer& tracks, co
         }
     }
     for (const auto& [effect, seed] : effects_) {
-        ParticleBuilder::Emit(effect->preset, effect->gameObject().transform.WorldMatrix(),
-                              effect->playTime(), seed, out.particles);
+        const glm::mat4 world =
+            glm::scale(effect->gameObject().transform.WorldMatrix(), glm::vec3(effect->size));
+        ParticleBuilder::Emit(effect->preset, world, effect->playTime(), seed, out.particles);
     }
     AddSea(tracks, eye, out);
     SortByDistance(out.opaque, eye, false);
@@ -170,8 +172,25 @@ void SceneCollector::AddFigure(const Item& item, float dt, FrameDraw& out) {
     const float aboveGround = ground ? origin.y - *ground : 0.0f;
     if (limp && ground && aboveGround < size.y * 0.6f) choice.motion = Motion::Sprawled;
     const FigurePose pose = figures_.Advance(object, choice, Time::time, dt);
-    FigureBuilder::Build(world, size, rider ? FigureAnchor::Hips : FigureAnchor::Feet, pose,
-                         FigureLook::Of(object, *item.renderer, carried), aboveGround, out.opaque);
+    const FigureAnchor anchor = rider ? FigureAnchor::Hips : FigureAnchor::Feet;
+    const FigureLook look = FigureLook::Of(object, *item.renderer, carried);
+    const float lift = anchor == FigureAnchor::Feet ? 0.5f * size.y : 0.0f;
+    const float opacity =
+        sight_.IsTarget(object)
+            ? 1.0f
+            : sight_.Opacity(glm::translate(world, glm::vec3(0.0f, lift, 0.0f)), size);
+    if (opacity < 1.0f) {
+        ghost_.Clear();
+        FigureBuilder::Build(world, size, anchor, pose, look, aboveGround, ghost_);
+        for (int shape = 0; shape < kShapeCount; ++shape) {
+            for (ShapeInstance part : ghost_.byShape[static_cast<std::size_t>(shape)]) {
+                part.color.a *= opacity;
+                out.transparent.Add(static_cast<MeshShape>(shape), part);
+            }
+        }
+    } else {
+        FigureBuilder::Build(world, size, anchor, pose, look, aboveGround, out.opaque);
+    }
     // A rider's shadow is the carrier's.
     const bool lying = pose.toGround > 0.5f;
     if (!ground || (carried && !lying)) return;
@@ -187,6 +206,10 @@ void SceneCollector::AddShape(const Item& item, FrameDraw& out) {
     instance.color = item.surface == SurfaceLook::Plain
                          ? glm::vec4(renderer.color)
                          : SurfaceColor(item.surface, renderer.color);
+    if (item.surface == SurfaceLook::Plain && renderer.shape != MeshShape::Plane &&
+        !sight_.IsTarget(object)) {
+        instance.color.a *= sight_.Opacity(instance.model, renderer.size);
+    }
     if (item.surface != SurfaceLook::Plain) {
         out.surfaces.Add(renderer.shape, instance);
     } else if (instance.color.a < 0.999f) {

@@ -9,6 +9,7 @@
 #include "render/GroundProbe.h"
 #include "render/ParticleBuilder.h"
 #include "render/ShapeInstance.h"
+#include "render/SightLine.h"
 
 class Engine;
 class GameObject;
@@ -45,6 +46,8 @@ struct FrameDraw {
 //
 // Every other enabled MeshRenderer on an active object draws its primitive; water and mud are
 // told by SurfaceOf. Figures and small objects cast a soft blob shadow on the ground below.
+// Whatever stands between the eye and the one the live camera looks at, or against the lens,
+// is drawn see-through (see SightLine).
 class SceneCollector {
   public:
     void Collect(const Engine& engine, const TrackDrawer& tracks, const glm::vec3& eye, float dt,
@@ -70,6 +73,9 @@ class SceneCollector {
 
     FigureAnimator figures_;
     GroundProbe ground_;
+    SightLine sight_;
+    // A figure in the way is built here first, then drawn see-through.
+    ShapeLists ghost_;
     std::vector<Item> items_;
     // Each playing effect with the seed its particles are drawn from.
     std::vector<std::pair<const ParticleSystem*, std::uint32_t>> effects_;

@@ -109,7 +109,7 @@ TEST_P(PartnersBubbles, WearTheColourOfThePartnerShown) {
     ASSERT_EQ(game.engine.LoadBuild(), "");
     ASSERT_EQ(game.engine.LoadSceneNow(1), "");
     ScriptedInput script;
-    ASSERT_EQ(script.Load(TestGame::Fixture("win/level1.input").string()), "");
+    ASSERT_EQ(script.Load(TestGame::Fixture("player/level1_knockdown.input").string()), "");
     for (const TouchEvent& event : script.events())
         game.engine.input().Queue(event);
     while (events.Count("JugadorPrueba.golpeObstaculo") == 0 && Time::time < 60.0)

@@ -89,8 +89,9 @@ TEST_P(ShippedLevelFrames, TheStartShowsTheTrackAndTheTapToStartSign) {
     // The sign's middle changes when the sign goes: it is drawn, not background.
     game.engine.Find("Cartel")->SetActive(false);
     const FrameCapture without = Draw();
-    const glm::vec4 a = AtFrame(start, 300, 1380);
-    const glm::vec4 b = AtFrame(without, 300, 1380);
+    // Below the couples, so that it never covers their heads.
+    const glm::vec4 a = AtFrame(start, 300, 630);
+    const glm::vec4 b = AtFrame(without, 300, 630);
     EXPECT_GT(glm::length(glm::vec3(a - b)), 0.05f);
 }
 

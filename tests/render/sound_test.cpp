@@ -7,21 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/ScriptedInput.h"
 #include "app/sound/SoundCues.h"
 #include "app/sound/SoundOutput.h"
 #include "app/sound/Synth.h"
+#include "core/ValoresEstaticos.h"
 #include "finales/Bailarines.h"
 #include "finales/Piscina.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchEvent.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/view/ParticleSystem.h"
+#include "player/Jugador.h"
 #include "player/JugadorPrueba.h"
 #include "player/MovJugadorPrueba.h"
 #include "rivals/Enemigos.h"
 #include "rivals/EnemigosPrueba.h"
+#include "support/ShippedLevels.h"
 #include "support/TestGame.h"
 #include "ui/Dinero.h"
 
@@ -30,8 +35,9 @@ namespace {
 using Cues = std::vector<SoundCue>;
 
 const char* NameOf(SoundCue cue) {
-    constexpr const char* kNames[] = {"Knockdown", "Explosion", "Money", "Button", "Slide",
-                                      "Splash",    "Confetti",  "Win",   "Loss"};
+    constexpr const char* kNames[] = {"Knockdown", "Explosion", "Money",  "Button", "Slide",
+                                      "Splash",    "Confetti",  "Win",    "Loss",   "Finish",
+                                      "Results",   "Fill",      "Unlock", "Claim"};
     return kNames[static_cast<std::size_t>(cue)];
 }
 
@@ -66,6 +72,8 @@ TEST_F(Sound, GameEventsSoundTheirCuesAndOthersNothing) {
         {Bailarines::terminoNivel.Name(), SoundCue::Win},
         {EnemigosPrueba::llegoAlaMeta.Name(), SoundCue::Loss},
         {Enemigos::llegoAlaMeta.Name(), SoundCue::Loss},
+        {Jugador::llegoMeta.Name(), SoundCue::Finish},
+        {Bailarines::porcentaje.Name(), SoundCue::Fill},
         {JugadorPrueba::cambiarCamara.Name(), std::nullopt},
         {MovJugadorPrueba::salioDelTobogan.Name(), std::nullopt},
         {"Dinero.dineroRecogid", std::nullopt},
@@ -236,6 +244,68 @@ TEST_F(Sound, AButtonSoundsWhenItFires) {
         EXPECT_EQ(cues.played(), c.heard ? Cues{SoundCue::Button} : Cues{}) << c.what;
     }
 }
+
+// The first level won from its winning script, every frame heard as the window hears it, and
+// then, when the claim button is up, a tap on it.
+struct Ending {
+    const char* what;
+    int progressBefore;
+    Cues heard;
+};
+
+class LevelEnding : public ::testing::TestWithParam<Ending> {
+  protected:
+    void SetUp() override { Prefs::Close(); }
+    void TearDown() override { Prefs::Close(); }
+};
+
+TEST_P(LevelEnding, TheResultsScreenSoundsEachPartAsItComesUp) {
+    TestGame game;
+    ASSERT_EQ(game.engine.LoadBuild(), "");
+    ASSERT_EQ(game.engine.LoadSceneNow(1), "");
+    ValoresEstaticos::ProgresoDesbloqueo = GetParam().progressBefore;
+    ScriptedInput script;
+    ASSERT_EQ(script.Load(WinningInput(1).string()), "");
+    for (const TouchEvent& event : script.events())
+        game.engine.input().Queue(event);
+    SoundCues cues;
+    EventBase::SetTraceSink(
+        [&cues](std::string_view event, std::string_view) { cues.OnEvent(event); });
+    const auto play = [&](double until) {
+        while (Time::time < until) {
+            game.Frames(1);
+            cues.Observe(game.engine);
+        }
+    };
+    play(45.0);
+    const GameObject* claim = game.engine.Find("claim");
+    if (claim != nullptr && claim->activeInHierarchy()) {
+        const glm::vec2 at = claim->GetComponent<RectTransform>()->ScreenRect().center();
+        game.engine.input().Queue(TouchEvent{Time::time, true, at});
+        game.engine.input().Queue(TouchEvent{Time::time + 0.05, false, at});
+        // The claim loads the next level: nothing of its start may sound like the results.
+        play(Time::time + 0.5);
+    }
+    EventBase::SetTraceSink(nullptr);
+    // What the race itself sounds (bills, the slide, the splash) comes before the ending.
+    Cues ending;
+    bool won = false;
+    for (SoundCue cue : cues.played()) {
+        won = won || cue == SoundCue::Win;
+        if (won) ending.push_back(cue);
+    }
+    EXPECT_EQ(Describe(ending), Describe(GetParam().heard)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevel, LevelEnding,
+                         ::testing::Values(Ending{"a fifth of the bar",
+                                                  0,
+                                                  {SoundCue::Win, SoundCue::Results,
+                                                   SoundCue::Fill}},
+                                           Ending{"the bar full: the claim shows and is pressed",
+                                                  80,
+                                                  {SoundCue::Win, SoundCue::Results, SoundCue::Fill,
+                                                   SoundCue::Unlock, SoundCue::Claim}}));
 
 TEST(SoundSynth, EverySoundIsAudibleUnclippedAndStartsAndEndsQuietly) {
     for (std::size_t i = 0; i < kSoundCueCount; ++i) {

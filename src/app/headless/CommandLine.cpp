@@ -196,6 +196,18 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     app.add_option("--at", options.screenshotAt, "Game time of the screenshot")
         ->needs(shot)
         ->check(Seconds(true));
+    auto* every = app.add_option("--screenshot-every", options.screenshotEvery,
+                                 "Render offscreen a picture every this many seconds of game time "
+                                 "up to --seconds, into --screenshot-dir")
+                      ->check(Seconds(false))
+                      ->excludes(shot)
+                      ->excludes(headless);
+    auto* folder = app.add_option("--screenshot-dir", options.screenshotDir,
+                                  "Folder for the pictures of --screenshot-every, named by their "
+                                  "game time (0012.500.png)")
+                       ->check(NonEmpty("a folder"))
+                       ->needs(every);
+    every->needs(folder);
     // Left-over tokens are reported here, echoed the way every bad token is.
     app.allow_extras();
     try {

@@ -95,6 +95,26 @@ std::string CheckScreenshot(const std::string& file) {
     return {};
 }
 
+// The folder of a series is made when the run starts; what stands in its way is found first.
+std::string CheckScreenshotFolder(const std::string& folder) {
+    if (folder.empty()) return {};
+    const std::string where = "--screenshot-dir " + EchoToken(folder) + ": ";
+    std::error_code error;
+    fs::path existing = fs::absolute(fs::path(folder), error);
+    while (!fs::exists(existing, error) && existing.has_parent_path() &&
+           existing != existing.parent_path()) {
+        existing = existing.parent_path();
+    }
+    if (!fs::is_directory(existing, error)) {
+        return where + EchoToken(existing.string()) + " is not a folder";
+    }
+    if (access(existing.c_str(), W_OK | X_OK) != 0) {
+        return where + "cannot write in " + EchoToken(existing.string()) + " (" +
+               std::strerror(errno) + ")";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string CheckStart(const RunOptions& options) {
@@ -106,6 +126,9 @@ std::string CheckStart(const RunOptions& options) {
         if (std::string error = script.Load(play.inputFile); !error.empty()) return error;
     }
     if (std::string error = CheckScreenshot(options.screenshotFile); !error.empty()) return error;
+    if (std::string error = CheckScreenshotFolder(options.screenshotDir); !error.empty()) {
+        return error;
+    }
     return CheckBuild(options);
 }
 

@@ -29,4 +29,10 @@ struct RunOptions {
     // Where the bot saves its winning plan.
     std::string writeInput;
     double screenshotAt = 0.0;
+    // A series of pictures, one every `screenshotEvery` seconds of game time from the start up
+    // to --seconds, written into `screenshotDir` and named by their game time.
+    double screenshotEvery = 0.0;
+    std::string screenshotDir;
+
+    bool offscreen() const { return !screenshotFile.empty() || !screenshotDir.empty(); }
 };

@@ -13,6 +13,13 @@ enum class SoundCue {
     Confetti,
     Win,
     Loss,
+    // The pose flow's couple crossing the finish line.
+    Finish,
+    // The results panel coming up, the unlock bar filling, the claim button showing and pressed.
+    Results,
+    Fill,
+    Unlock,
+    Claim,
 };
 
-inline constexpr std::size_t kSoundCueCount = static_cast<std::size_t>(SoundCue::Loss) + 1;
+inline constexpr std::size_t kSoundCueCount = static_cast<std::size_t>(SoundCue::Claim) + 1;

@@ -10,6 +10,9 @@
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/view/ParticleSystem.h"
+#include "ui/BotonClaimNow.h"
+#include "ui/SliderPose.h"
+#include "ui/UIFinal.h"
 
 namespace {
 
@@ -27,6 +30,8 @@ constexpr std::pair<std::string_view, SoundCue> kEventCues[] = {
     {"Bailarines.terminoNivel", SoundCue::Win},
     {"EnemigosPrueba.llegoAlaMeta", SoundCue::Loss},
     {"Enemigos.llegoAlaMeta", SoundCue::Loss},
+    {"Jugador.llegoMeta", SoundCue::Finish},
+    {"Bailarines.porcentaje", SoundCue::Fill},
 };
 
 bool IsEnding(SoundCue cue) {
@@ -81,6 +86,33 @@ void SoundCues::SetMuted(bool muted) {
 void SoundCues::Observe(Engine& engine) {
     ObserveEffects(engine);
     ObserveButtons(engine);
+    ObserveResults(engine);
+}
+
+// The results screen has no events of its own: its parts sound as they come into view.
+void SoundCues::ObserveResults(Engine& engine) {
+    for (auto it = shown_.begin(); it != shown_.end();) {
+        it = it->second.life.expired() ? shown_.erase(it) : std::next(it);
+    }
+    const auto watch = [this](const Component& key, const GameObject& part, SoundCue cue) {
+        const bool now = part.activeInHierarchy();
+        auto [seen, added] = shown_.try_emplace(&key, Shown{key.Life(), now});
+        if (!added && now && !seen->second.shown) Play(cue);
+        seen->second.shown = now;
+    };
+    for (const auto& object : engine.objects()) {
+        if (const auto* results = object->GetComponent<UIFinal>()) {
+            if (const GameObject* panel = results->panel.get()) {
+                watch(*results, *panel, SoundCue::Results);
+            }
+        }
+        if (const auto* bar = object->GetComponent<SliderPose>()) {
+            watch(*bar, *object, SoundCue::Fill);
+        }
+        if (const auto* claim = object->GetComponent<BotonClaimNow>()) {
+            watch(*claim, *object, SoundCue::Unlock);
+        }
+    }
 }
 
 void SoundCues::ObserveEffects(Engine& engine) {
@@ -107,10 +139,13 @@ void SoundCues::ObserveEffects(Engine& engine) {
 
 void SoundCues::ObserveButtons(Engine& engine) {
     // A button still held at the end of the last frame and let go in this one has fired.
-    if (buttonHeld_ && engine.input().up()) Play(SoundCue::Button);
+    if (buttonHeld_ && engine.input().up()) Play(claimHeld_ ? SoundCue::Claim : SoundCue::Button);
     buttonHeld_ = false;
+    claimHeld_ = false;
     for (const auto& object : engine.objects()) {
         const Button* button = object->GetComponent<Button>();
-        if (button != nullptr && button->pressed()) buttonHeld_ = true;
+        if (button == nullptr || !button->pressed()) continue;
+        buttonHeld_ = true;
+        claimHeld_ = claimHeld_ || object->GetComponent<BotonClaimNow>() != nullptr;
     }
 }

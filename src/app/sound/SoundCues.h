@@ -24,7 +24,8 @@ class SoundCues {
     static std::optional<SoundCue> CueFor(std::string_view event);
 
     void OnEvent(std::string_view event);
-    // After every frame: explosions and confetti that began playing, and a button let go.
+    // After every frame: explosions and confetti that began playing, a button let go, and the
+    // results panel, unlock bar and claim button coming into view.
     void Observe(Engine& engine);
     void Play(SoundCue cue);
 
@@ -40,15 +41,22 @@ class SoundCues {
         std::weak_ptr<const void> life;
         double startedAt = 0.0;
     };
+    struct Shown {
+        std::weak_ptr<const void> life;
+        bool shown = false;
+    };
 
     void ObserveEffects(Engine& engine);
     void ObserveButtons(Engine& engine);
+    void ObserveResults(Engine& engine);
     bool Repeats(SoundCue cue) const;
 
     SoundOutput* output_;
     bool muted_ = false;
     bool buttonHeld_ = false;
+    bool claimHeld_ = false;
     std::map<const void*, Seen> effects_;
+    std::map<const void*, Shown> shown_;
     std::vector<SoundCue> played_;
     std::vector<std::int64_t> playedFrame_;
     std::vector<double> playedAt_;

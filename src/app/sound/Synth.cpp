@@ -118,6 +118,34 @@ std::vector<float> Synth::Make(SoundCue cue) {
                          note < 3 ? pitch : pitch * 0.94f, 0.6f);
             }
             break;
+        case SoundCue::Finish:
+            AddGlide(out, 0.0f, 0.25f, 1568.0f, 2093.0f, 0.7f);
+            AddGlide(out, 0.22f, 0.45f, 2093.0f, 2093.0f, 0.5f);
+            AddNoise(out, 0.0f, 0.4f, 0.3f, 0.25f, noise);
+            break;
+        case SoundCue::Results:
+            AddNoise(out, 0.0f, 0.35f, 0.85f, 0.5f, noise);
+            AddGlide(out, 0.05f, 0.3f, 392.0f, 784.0f, 0.6f);
+            break;
+        case SoundCue::Fill:
+            for (int tick = 0; tick < 8; ++tick) {
+                const float pitch = 440.0f * std::pow(2.0f, static_cast<float>(tick) / 8.0f);
+                AddGlide(out, 0.06f * static_cast<float>(tick), 0.08f, pitch, pitch, 0.5f, true);
+            }
+            break;
+        case SoundCue::Unlock: {
+            constexpr float kSteps[] = {0.0f, 7.0f, 12.0f, 16.0f, 19.0f};
+            for (int note = 0; note < 5; ++note) {
+                const float pitch = 659.25f * std::pow(2.0f, kSteps[note] / 12.0f);
+                AddGlide(out, 0.07f * static_cast<float>(note), 0.35f, pitch, pitch, 0.5f);
+            }
+            break;
+        }
+        case SoundCue::Claim:
+            AddGlide(out, 0.0f, 0.12f, 784.0f, 1568.0f, 0.7f, true);
+            AddGlide(out, 0.1f, 0.5f, 1568.0f, 1568.0f, 0.5f);
+            AddNoise(out, 0.1f, 0.5f, 0.1f, 0.2f, noise);
+            break;
     }
     Normalize(out, 0.8f);
     return out;

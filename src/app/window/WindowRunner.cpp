@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -27,6 +29,14 @@ constexpr double kFixedFrame = 1.0 / 60.0;
 // machine could not show the game.
 constexpr int kBadInput = 2;
 constexpr int kNoWindow = 1;
+
+// Pictures sort by name in the order they were taken.
+std::string SeriesFile(const std::string& folder, std::int64_t frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%08.3f.png", static_cast<double>(frame) / 60.0);
+    return (std::filesystem::path(folder) / name).string();
+}
+
 }  // namespace
 
 int WindowRunner::Fail(const std::string& what, int code) {
@@ -41,7 +51,7 @@ int WindowRunner::SceneFailed(const Engine& engine, const std::string& error) {
 }
 
 int WindowRunner::Run(const RunOptions& options) {
-    const bool offscreen = !options.screenshotFile.empty();
+    const bool offscreen = options.offscreen();
     // The driver is read when SDL's video starts, so it has to be chosen first.
     if (offscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     GlWindow window;
@@ -86,27 +96,45 @@ int WindowRunner::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
 
 int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& renderer,
                              const RunOptions& options) {
-    const auto lastFrame = static_cast<std::int64_t>(std::llround(options.screenshotAt * 60.0));
     const glm::ivec2 pixels = window.drawableSize();
+    const bool series = !options.screenshotDir.empty();
+    if (series) {
+        std::error_code error;
+        std::filesystem::create_directories(options.screenshotDir, error);
+        if (error) return Fail(options.screenshotDir + ": " + error.message(), kBadInput);
+    }
+    const auto frameOf = [](double seconds) {
+        return static_cast<std::int64_t>(std::llround(seconds * 60.0));
+    };
+    const std::int64_t lastFrame = frameOf(series ? options.seconds : options.screenshotAt);
+    // Picture k of a series is taken at k times the interval, rounded to a frame; intervals
+    // shorter than a frame take each frame once.
+    std::int64_t shots = 0;
+    std::int64_t nextFrame = series ? 0 : lastFrame;
     // Nothing sounds offscreen, but the mute button shows as a player would see it.
     SoundCues cues;
     MuteButton mute(cues);
     EventHook hook(cues, mute);
     mute.Observe(engine);
-    while (engine.frame() <= lastFrame) {
+    while (nextFrame <= lastFrame) {
         // A run stopped before its picture leaves no picture.
         if (StopRequest::Requested()) return 0;
         engine.Tick(kFixedFrame);
         if (!engine.sceneError().empty()) return kBadInput;
         mute.Observe(engine);
-        if (engine.frame() <= lastFrame) {
+        if (engine.frame() <= nextFrame) {
             renderer.Animate(engine, static_cast<float>(kFixedFrame));
+            continue;
         }
-    }
-    renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(kFixedFrame), mute.icon());
-    const FrameCapture capture = FrameCapture::Read(pixels.x, pixels.y);
-    if (std::string error = capture.WritePng(options.screenshotFile); !error.empty()) {
-        return Fail(error, kBadInput);
+        renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(kFixedFrame), mute.icon());
+        const FrameCapture capture = FrameCapture::Read(pixels.x, pixels.y);
+        const std::string file =
+            series ? SeriesFile(options.screenshotDir, nextFrame) : options.screenshotFile;
+        if (std::string error = capture.WritePng(file); !error.empty())
+            return Fail(error, kBadInput);
+        if (!series) break;
+        while (nextFrame < engine.frame())
+            nextFrame = frameOf(static_cast<double>(++shots) * options.screenshotEvery);
     }
     return 0;
 }

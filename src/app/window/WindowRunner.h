@@ -11,7 +11,8 @@ class Renderer;
 // `carrera` with a window: the game from the boot scene (or --level) in real time, drawn every
 // frame, with the mouse, a finger or the space bar as the finger, and the M key or the speaker
 // button of a start screen to mute it. With --screenshot it instead plays fixed 1/60 s frames
-// offscreen up to --at and writes that frame as a PNG.
+// offscreen up to --at and writes that frame as a PNG; with --screenshot-every, a picture every
+// so many seconds of game time into a folder.
 class WindowRunner {
   public:
     explicit WindowRunner(std::ostream& err) : err_(err) {}

@@ -82,6 +82,7 @@ class Engine {
     TweenSystem& tweens() { return *tweens_; }
     TrackSystem& tracks() { return *tracks_; }
     CameraSystem& cameras() { return *cameras_; }
+    const CameraSystem& cameras() const { return *cameras_; }
     CanvasSystem& canvas() { return *canvas_; }
     TemplateLibrary& templates() { return *templates_; }
     const std::filesystem::path& root() const { return options_.root; }

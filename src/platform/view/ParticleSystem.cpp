@@ -51,6 +51,7 @@ const bool registered = RegisterComponent<ParticleSystem>("ParticleSystem", [](a
     type.Optional("preset", &ParticleSystem::preset);
     type.Optional("duration", &ParticleSystem::duration).Positive();
     type.Optional("loop", &ParticleSystem::loop);
+    type.Optional("size", &ParticleSystem::size).Positive();
     type.Operation("Play", &ParticleSystem::Play);
     type.Operation("Stop", &ParticleSystem::Stop);
 });

@@ -13,6 +13,9 @@ class ParticleSystem : public Component {
     // Seconds one play lasts unless it loops.
     float duration = 1.0f;
     bool loop = false;
+    // How much bigger than its object the effect is drawn: a hit effect the game shrinks to a
+    // fifth of its copy still has to burst at a size a phone shows.
+    float size = 1.0f;
 
     // From the beginning, also when already playing. Does nothing while the effect is inactive.
     void Play();

@@ -36,6 +36,7 @@ TEST(ViewLevelFile, SetsEveryViewComponentItNames) {
     EXPECT_EQ(geyser->duration, 3.0f);
     EXPECT_TRUE(geyser->loop);
     EXPECT_FALSE(geyser->playOnAwake);
+    EXPECT_EQ(geyser->size, 2.5f);
 
     GameObject* walker = game.engine.Find("Walker");
     EXPECT_EQ(walker->GetComponent<FemaleCharacter>()->walkSpeed, 2.5f);
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                "expected one of hit, explosion, confetti, splash, geyser, mud"},
         Broken{"preset_not_text", "field 'preset': unknown preset 2, expected one of hit"},
         Broken{"zero_duration", "field 'duration': must be positive, got 0"},
+        Broken{"negative_size", "field 'size': must be positive, got -2"},
         Broken{"bad_shape",
                "component MeshRenderer, field 'shape': unknown shape \"cube\", expected one of "
                "box, sphere, capsule, cylinder, plane"},

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include <glm/glm.hpp>
+
+class Engine;
+class GameObject;
+
+// What must never hide the one the camera looks at. Anything standing across the lines from
+// the eye to points spread over that couple (feet to the partner's head, side to side), or so close
+// to the eye that the near plane would cut it, is drawn see-through instead: a blade that sweeps
+// past the lens, a rival who runs up beside it.
+class SightLine {
+  public:
+    // How much of its colour a shape keeps when it stands in the way.
+    static constexpr float kSeeThrough = 0.3f;
+
+    // From the live camera's view and its look-at target; without a target only the eye counts.
+    void Aim(const Engine& engine);
+
+    // 1 for a box (world matrix, size) out of the way, kSeeThrough for one in the way.
+    float Opacity(const glm::mat4& model, const glm::vec3& size) const;
+    // The target and what hangs from it (the partner on its back) are what is looked at.
+    bool IsTarget(const GameObject& object) const;
+
+  private:
+    glm::vec3 eye_{0.0f};
+    std::array<glm::vec3, 12> marks_{};
+    const GameObject* target_ = nullptr;
+};
