@@ -60,16 +60,19 @@ void BM_ShippedLevelsFromWinningInputs(benchmark::State& state) {
     Nowhere sink;
     std::ostream out(&sink);
     double stepping = 0.0;
+    double whole = 0.0;
     for (auto _ : state) {
         const double before = BulletWorld::SteppingSeconds();
+        const auto started = std::chrono::steady_clock::now();
         HeadlessRunner runner(out);
         benchmark::DoNotOptimize(runner.Run(options));
+        whole += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         stepping += BulletWorld::SteppingSeconds() - before;
     }
-    // Per CPU second of the whole run: game seconds played, and seconds in the physics step.
     state.counters["game_seconds_per_cpu_second"] =
         benchmark::Counter(gameSeconds, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["physics_share"] = benchmark::Counter(stepping, benchmark::Counter::kIsRate);
+    // Both on the same clock, so a busy machine slows both alike.
+    state.counters["physics_share"] = whole > 0.0 ? stepping / whole : 0.0;
 }
 BENCHMARK(BM_ShippedLevelsFromWinningInputs)->Unit(benchmark::kMillisecond);
 
