@@ -41,19 +41,6 @@ def rotor(z, layer, tag, velocidad):
 def ring(z, layer, tag):
     return box("SemiDona", layer, tag, [1.6, 0.5, z], [1.8, 1.0, 0.8], [0.9, 0.2, 0.6], [{"type": "SemiDona"}])
 
-def taunt(text="¡TE GANO!"):
-    # A rival's speech bubble: it pops up over the rival's head a few seconds into the level.
-    # Returns the bubble's canvas and the marker to put on the rival.
-    canvas = {"name": "Dialogos", "components": [{"type": "Canvas", "sortOrder": 3}], "children": [
-        {"id": "burbuja", "name": "Burbuja", "scale": 0.0, "components": [
-            {"type": "RectTransform", "anchor": [0, 0], "size": [420, 220]},
-            {"type": "Image", "color": [1, 1, 1, 0.95], "sprite": "bubble"}, {"type": "TweenDialogo"}],
-         "children": [{"name": "Texto", "components": [
-             {"type": "RectTransform", "anchor": {"min": [0, 0], "max": [1, 1]}, "size": [0, 0]},
-             {"type": "Text", "text": text, "fontSize": 64, "color": [0.9, 0.2, 0.35, 1]}]}]}]}
-    marker = {"name": "Cabeza", "position": [0, 3.3, 0], "components": [{"type": "FijjarDialogo", "dialogo": "#burbuja"}]}
-    return canvas, marker
-
 def start_percent(rivals, i):
     # Couples sharing a lane stand one behind the other, not inside each other.
     before = sum(1 for lane, _ in rivals[:i] if lane == rivals[i][0])
@@ -98,9 +85,10 @@ def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=Non
                                      "startPercent": start_percent(rivals, i)},
                                     {"type": "EnemigosPrueba", "obstaculos": obst_lane, "final": 0.005}]})
     if bubble:
-        canvas, marker = taunt()
-        objs[-1]["children"] = [marker]
-        objs.append(canvas)
+        # A rival's taunt pops up a few seconds into the level, in the top left corner across from
+        # the money counter. It is not pinned over a rival: by then the runner has set off ahead
+        # of them, and the camera behind him has every rival behind it.
+        objs.append({"template": "Dialogos", "id": "dialogos"})
     pool_z = -L - 24.0 - 3.0
     objs += [
         {"template": "EsposaTobogan", "id": "esposaTobogan"},

@@ -2,7 +2,7 @@
 # rivals on two lanes, and the hazards and background characters placed around it. The pose-flow
 # runner puts itself back at a fixed percent for each obstacle layer, so obstacles are placed by
 # percent, just after the restart point of their layer. Used by make.py.
-from levels import box, piston, pusher, hammer, pendulum, blades, rotor, ring, taunt, start_percent
+from levels import box, piston, pusher, hammer, pendulum, blades, rotor, ring, start_percent
 
 # Where the pose-flow runner is put back, by obstacle layer.
 RESTART = {6: 0.877, 7: 0.113, 8: 0.935, 9: 0.4, 15: 0.85, 16: 0.4, 17: 0.85, 18: 0.15, 19: 0.85,
@@ -164,9 +164,7 @@ def pose_level(L, obstacles, rivals=(), bills=(), bonus=False, extra=(), extra_t
                      "components": [{"type": "PathFollower", "track": lane, "speed": speed,
                                      "startPercent": start_percent(rivals, i)}]})
     if rivals:
-        canvas, marker = taunt()
-        objs[-1]["children"] = [marker]
-        objs.append(canvas)
+        objs.append({"template": "Dialogos", "id": "dialogos"})  # as in the main flow
     for p in bills:
         objs.append({"template": "Billete", "position": [0, 0.8, z_at(p, L)]})
     objs += obstacles

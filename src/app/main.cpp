@@ -2,7 +2,9 @@
 #include <iostream>
 #include <string>
 
+#include "app/headless/BotCommand.h"
 #include "app/headless/CommandLine.h"
+#include "app/headless/EchoToken.h"
 #include "app/headless/GameStart.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelChecker.h"
@@ -24,8 +26,10 @@ bool HasDisplay() {
 }
 #endif
 
-// One message and exit code 2, before anything played or was stored.
-int Refuse([[maybe_unused]] const RunOptions& options, const std::string& error) {
+// One message and exit code 2, before anything played or was stored. A level file's names reach
+// the terminal too: its control bytes are shown, not obeyed.
+int Refuse([[maybe_unused]] const RunOptions& options, const std::string& problem) {
+    const std::string error = EchoToken(problem, problem.size());
     std::cerr << "carrera: " << error << '\n';
 #ifdef CARRERA_WITH_WINDOW
     if (!options.headless && options.screenshotFile.empty() && HasDisplay()) {
@@ -62,6 +66,11 @@ int main(int argc, char** argv) {
     if (options.mode == RunMode::CheckLevels) {
         LevelChecker checker(std::cout);
         return checker.Run();
+    }
+    // The bot's trials keep their settings in memory: it never opens the data folder.
+    if (options.mode == RunMode::Bot) {
+        BotCommand bot(std::cout);
+        return bot.Run(options);
     }
     // Whatever the run needs is checked before anything is opened, so a bad folder or file
     // costs no stored value; only then is the data folder taken for this copy of the game.

@@ -123,7 +123,7 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     DrawSky(view, viewProj);
     surfaceProgram_.Use();
     DrawShapes(frame_.surfaces, Blending::KeepDepth);
-    DrawShadows(viewProj, view);
+    DrawShadows(viewProj);
     shapeProgram_.Use();
     DrawShapes(frame_.transparent, Blending::On);
     DrawParticles(viewProj, view);
@@ -206,7 +206,7 @@ void Renderer::DrawShapes(ShapeLists& lists, Blending blending) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::DrawShadows(const glm::mat4& viewProj, const CameraView& view) {
+void Renderer::DrawShadows(const glm::mat4& viewProj) {
     if (frame_.shadows.empty()) return;
     shadowProgram_.Use();
     shadowProgram_.Set("uViewProj", viewProj);

@@ -58,7 +58,7 @@ class Renderer {
     void SetLight(GlProgram& program, const CameraView& view, const glm::mat4& viewProj);
     void DrawSky(const CameraView& view, const glm::mat4& viewProj);
     void DrawShapes(ShapeLists& lists, Blending blending);
-    void DrawShadows(const glm::mat4& viewProj, const CameraView& view);
+    void DrawShadows(const glm::mat4& viewProj);
     void DrawParticles(const glm::mat4& viewProj, const CameraView& view);
 
     GlProgram shapeProgram_;

@@ -71,9 +71,10 @@ TEST(Headless, TheSameSeedGivesTheSameTimeline) {
 // script of 17 MB, {fifo} a named pipe, {winN} the winning input of level N, {readOnly} a folder
 // no one may write in, {asNobody} what runs the program as an ordinary user (root writes
 // anywhere), and {noLevels}, {levelsFile}, {badBuild}, {gapBuild}, {dirBuild}, {brokenLevel3},
-// {dirTemplate}, {chain}, {fanOut} game folders: without levels/, with levels/ a file, with a
-// build list that is not JSON, one that names a scene that is not there, one that is a
-// directory, the shipped game with level 3 cut short, a level placing a template that is a
+// {strangeLevel3}, {hugeLevel3}, {dirTemplate}, {chain}, {fanOut} game folders: without levels/,
+// with levels/ a file, with a build list that is not JSON, one that names a scene that is not
+// there, one that is a directory, the shipped game with level 3 cut short, with a control byte in a
+// key of it and with a value of 100,000 characters in it, a level placing a template that is a
 // directory, 3000 templates each placing the next, 8 templates each placing the next ten times.
 struct BadRun {
     const char* environment;
@@ -141,6 +142,11 @@ class BadRunTest : public ::testing::TestWithParam<BadRun> {
         WriteFile(work_ / "gapBuild" / "levels" / "01_level.json", "{}");
         fs::create_directories(work_ / "dirBuild" / "levels" / "build.json");
         ShippedGameWith(work_ / "brokenLevel3", "03_level.json", "{\"objects\": [");
+        ShippedGameWith(work_ / "strangeLevel3", "03_level.json",
+                        R"({"objects": [{"name": "A", "\u001b[2J": 1}]})");
+        ShippedGameWith(
+            work_ / "hugeLevel3", "03_level.json",
+            R"({"objects": [{"name": "A", "layer": ")" + std::string(100000, '9') + R"("}]})");
         const fs::path dirTemplate = work_ / "dirTemplate";
         fs::copy(CraftedOnce("two", 2, 1), dirTemplate, fs::copy_options::recursive);
         fs::remove(dirTemplate / "assets" / "T0.json");
@@ -159,7 +165,7 @@ class BadRunTest : public ::testing::TestWithParam<BadRun> {
                    {"{win1}", WinningInput(1)},
                    {"{win2}", WinningInput(2)}};
         for (const char* root : {"noLevels", "levelsFile", "badBuild", "gapBuild", "dirBuild",
-                                 "brokenLevel3", "dirTemplate"})
+                                 "brokenLevel3", "strangeLevel3", "hugeLevel3", "dirTemplate"})
             places_.push_back({"{" + std::string(root) + "}", (work_ / root).string()});
         if (GetParam().spoil != nullptr) GetParam().spoil(data_, file_);
     }
@@ -304,6 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
                "carrera: levels/03_level.json: not valid JSON"},
         BadRun{"CARRERA_ROOT={dirBuild}", "--headless",
                "{dirBuild}/levels/build.json: is a directory"},
+        // A level's names and values reach the message shown, not obeyed, and cut short.
+        BadRun{"CARRERA_ROOT={strangeLevel3}", "--headless",
+               "levels/03_level.json: object 'A': unknown key '\\x1B[2J'"},
+        BadRun{"CARRERA_ROOT={hugeLevel3}", "--headless",
+               "object 'A': 'layer' must be an integer 0..31, got \"99999"},
         BadRun{"CARRERA_ROOT={dirTemplate}", "--headless --level 1",
                "levels/01_level.json: assets/T0.json: is a directory"},
         BadRun{"CARRERA_ROOT={chain}", "--headless --level 1",

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ TEST(TwoCopies, TheSecondIsRefusedAndTheFirstStoresAllItsMoney) {
     const int perLevel = MoneyOfLevelFive();
     ASSERT_GT(perLevel, 0);
     const fs::path data = FreshFolder("shared");
-    RunningCarrera first({"--headless", "--data-dir", data.string(), "--level", "5", "--input",
+    RunningProgram first({"--headless", "--data-dir", data.string(), "--level", "5", "--input",
                           WinningInput(5), "--rounds", "20"});
     ASSERT_TRUE(first.WaitForLine("scene 5 loaded", kBound)) << first.out();
 
@@ -67,7 +68,7 @@ TEST(TwoCopies, TheSecondIsRefusedAndTheFirstStoresAllItsMoney) {
 TEST(TwoCopies, AKilledCopyDoesNotKeepTheNextOneOut) {
     const fs::path data = FreshFolder("killed");
     {
-        RunningCarrera killed(
+        RunningProgram killed(
             {"--headless", "--data-dir", data.string(), "--level", "5", "--rounds", "1000000"});
         ASSERT_TRUE(killed.WaitForLine("scene 5 loaded", kBound)) << killed.out();
         killed.Signal(SIGKILL);
@@ -91,31 +92,35 @@ void PrintTo(const Stop& stop, std::ostream* out) {
     *out << stop.name;
 }
 
-class StopTest : public ::testing::TestWithParam<Stop> {};
-
-// Each run would go on for hours of game time; asked to stop it ends at once, by the signal it
-// got, with the stored settings whole and readable.
-TEST_P(StopTest, EndsByTheSignalWithTheSettingsIntact) {
+// The run would go on for hours of game time; asked to stop it ends at once, by the signal it
+// got, with the stored settings whole and readable, and no picture.
+void ExpectStopsBySignal(const Stop& stop) {
     const fs::path data = FreshFolder("stop");
     Prefs::Open(data);
     Prefs::SetInt(Clave::DineroTotal, 1234);
     Prefs::Close();
     const fs::path shot = data.parent_path() / (data.filename().string() + ".png");
     std::vector<std::string> args = {"--data-dir", data.string()};
-    for (const std::string& arg : GetParam().args)
+    for (const std::string& arg : stop.args)
         args.push_back(arg == "{shot}" ? shot.string() : arg);
 
-    RunningCarrera run(args);
-    ASSERT_TRUE(run.WaitForLine(GetParam().started, kBound)) << run.out();
-    run.Signal(GetParam().signal);
+    RunningProgram run(args);
+    ASSERT_TRUE(run.WaitForLine(stop.started, kBound)) << run.out();
+    run.Signal(stop.signal);
     const auto status = run.WaitForEnd(kBound);
     ASSERT_TRUE(status.has_value()) << "still running after the signal:\n" << run.out();
-    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal)
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == stop.signal)
         << "status " << *status << "\n"
         << run.out();
     EXPECT_FALSE(fs::exists(shot));
     EXPECT_EQ(StoredMoney(data), 1234);
     EXPECT_FALSE(fs::exists(data / "prefs.db.broken-1"));
+}
+
+class StopTest : public ::testing::TestWithParam<Stop> {};
+
+TEST_P(StopTest, EndsByTheSignalWithTheSettingsIntact) {
+    ExpectStopsBySignal(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,6 +142,43 @@ INSTANTIATE_TEST_SUITE_P(
                            "scene 5 loaded",
                            SIGINT}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A virtual display of its own, for as long as the test runs.
+class VirtualDisplay {
+  public:
+    // The server's warnings go elsewhere: its first line out is the number of the display.
+    VirtualDisplay() : server_({"-c", "exec Xvfb -displayfd 1 -nolisten tcp 2>/dev/null"}, "sh") {
+        if (!server_.WaitForLine("\n", kBound)) return;
+        const std::string number = server_.out().substr(0, server_.out().find('\n'));
+        previous_ = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        ready_ = true;
+    }
+    ~VirtualDisplay() {
+        if (ready_) setenv("DISPLAY", previous_.c_str(), 1);
+    }
+    bool ready() const { return ready_; }
+
+  private:
+    RunningProgram server_;
+    std::string previous_;
+    bool ready_ = false;
+};
+
+bool HasVirtualDisplay() {
+    return std::system("command -v Xvfb > /dev/null 2>&1") == 0;
+}
+
+// The window's own loop, in real time on a display: it stops between two frames as well.
+TEST(WindowStop, EndsByTheSignalWithTheSettingsIntact) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "no Xvfb to open a window on";
+    VirtualDisplay display;
+    ASSERT_TRUE(display.ready());
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        ExpectStopsBySignal(Stop{"Window", {"--level", "1"}, "scene 1 loaded", signal});
+    }
+}
 
 // A stored total near the most it can hold, and a won level of each flow that adds to it.
 class MoneyNearTheLimit : public ::testing::TestWithParam<int> {};

@@ -45,7 +45,7 @@ class LevelOne : public ::testing::Test {
 };
 
 TEST_F(LevelOne, TheScriptedRunStartsRunsIsKnockedDownAndComesBack) {
-    Play("win/level1.input");
+    Play("player/level1_knockdown.input");
     game.RunUntil(0.6);
     EXPECT_EQ(events.Frames("TapToStartPrueba.iniciarCarrera"), (std::vector<std::int64_t>{36}));
     auto* follower = runner->GetComponent<PathFollower>();
@@ -109,7 +109,7 @@ TEST_P(PartnersBubbles, WearTheColourOfThePartnerShown) {
     ASSERT_EQ(game.engine.LoadBuild(), "");
     ASSERT_EQ(game.engine.LoadSceneNow(1), "");
     ScriptedInput script;
-    ASSERT_EQ(script.Load(TestGame::Fixture("win/level1.input").string()), "");
+    ASSERT_EQ(script.Load(TestGame::Fixture("player/level1_knockdown.input").string()), "");
     for (const TouchEvent& event : script.events())
         game.engine.input().Queue(event);
     while (events.Count("JugadorPrueba.golpeObstaculo") == 0 && Time::time < 60.0)

@@ -4,6 +4,7 @@
 
 #include "app/headless/ScriptedInput.h"
 #include "core/GameManager.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
@@ -63,6 +64,33 @@ TEST_P(ShippedLevel, IsWonByItsScriptedInput) {
         EXPECT_FALSE(game.log.Contains("perdio la carrera"));
         EXPECT_EQ(GameManager::Instancia()->estado(), Estado::NIVEL_COMPLETADO);
     }
+}
+
+class TauntLevel : public ShippedLevel {};
+
+// The rival's taunt: fully on the screen and clear of the money counter for the whole time it
+// shows, from 3 to 6 s.
+TEST_P(TauntLevel, TheRivalsBubbleIsOnScreenAndClearOfTheMoneyWhileItShows) {
+    GameObject* bubble = game.engine.Find("Burbuja");
+    ASSERT_NE(bubble, nullptr);
+    PlayTheWinningInput();
+    const auto* rect = bubble->GetComponent<RectTransform>();
+    const auto* money = game.engine.Find("ContadorDinero")->GetComponent<RectTransform>();
+    int open = 0;
+    while (Time::time < 6.5) {
+        game.Frames(1);
+        if (bubble->transform.localScale.x <= 0.0f) continue;
+        const Rect at = rect->ScreenRect();
+        const Rect counter = money->ScreenRect();
+        EXPECT_TRUE(at.min.x >= 0.0f && at.min.y >= 0.0f && at.max.x <= 1080.0f &&
+                    at.max.y <= 1920.0f)
+            << "off the screen at " << Time::time;
+        const bool apart = at.max.x <= counter.min.x || counter.max.x <= at.min.x ||
+                           at.max.y <= counter.min.y || counter.max.y <= at.min.y;
+        EXPECT_TRUE(apart) << "over the money counter at " << Time::time;
+        if (bubble->transform.localScale.x == 0.5f) ++open;
+    }
+    EXPECT_GT(open, 0);
 }
 
 class PoolLevel : public ShippedLevel {};
@@ -144,6 +172,7 @@ TEST_P(EarlyLevel, TheRivalsCameraStaysOnceARivalReachesTheSlideZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Build, ShippedLevel, ::testing::ValuesIn(ShippedLevels()));
+INSTANTIATE_TEST_SUITE_P(Build, TauntLevel, ::testing::ValuesIn(ShippedLevelsPlacing("Dialogos")));
 INSTANTIATE_TEST_SUITE_P(Build, PoolLevel, ::testing::ValuesIn(ShippedLevelsPlacing("Piscina")));
 // In the last two levels the sweeping obstacles keep the rivals busy for minutes.
 INSTANTIATE_TEST_SUITE_P(Build, EarlyLevel, ::testing::Values(1, 2, 3));

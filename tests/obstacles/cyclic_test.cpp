@@ -160,18 +160,28 @@ TEST_F(Cyclic, ADelayedPendulumSwingsLikeAStepByStepOneShiftedByItsDelay) {
     EXPECT_NEAR(SignedZ(delayed), expected, 0.05f);
 }
 
-TEST(ObstacleLevels, APeriodThatIsNotPositiveIsRefused) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"obstacles/zero_period.json",
-         "object 'Rotor', component RotarObstaculo, field 'velocidad': must be positive, got 0"},
-        {"obstacles/cannon_no_delay.json",
-         "object 'Canon', component LanzarBala, field 'delay': must be positive, got -1"},
-    };
-    for (const auto& [fixture, message] : cases) {
-        TestGame game{TestGame::Fixture("obstacles/root")};
-        const std::string error = game.LoadFixture(fixture);
-        EXPECT_NE(error.find(message), std::string::npos) << error;
-    }
+struct Refusal {
+    const char* name;
+    const char* fixture;
+    const char* message;
+};
+
+class APeriodThatIsNotPositive : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(APeriodThatIsNotPositive, IsRefused) {
+    TestGame game{TestGame::Fixture("obstacles/root")};
+    const std::string error = game.LoadFixture(GetParam().fixture);
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ObstacleLevels, APeriodThatIsNotPositive,
+    ::testing::Values(
+        Refusal{"RotorSpeed", "obstacles/zero_period.json",
+                "object 'Rotor', component RotarObstaculo, field 'velocidad': must be positive, "
+                "got 0"},
+        Refusal{"CannonDelay", "obstacles/cannon_no_delay.json",
+                "object 'Canon', component LanzarBala, field 'delay': must be positive, got -1"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,18 +23,11 @@
 #include "rivals/Enemigos.h"
 #include "support/EventLog.h"
 #include "support/TestGame.h"
+#include "support/Touchable.h"
 
 namespace {
 
 constexpr int kTwoSeconds = 120;  // frames at 60 per second
-
-// Something on the course the runner touches: an object on a contact layer with a collider.
-Collider& Touchable(TestGame& game, int layer) {
-    GameObject* object = game.engine.CreateObject("contacto");
-    object->layer = layer;
-    object->transform.localPosition = {30.0f, 0.0f, 0.0f};
-    return *object->AddComponent<BoxCollider>();
-}
 
 struct PoseRunner {
     explicit PoseRunner(int storedCarry = 0) {
@@ -59,7 +52,7 @@ struct PoseRunner {
     Animator* Partner(int i) const {
         return Child("Esposa" + std::to_string(i))->GetComponent<Animator>();
     }
-    void Touch(int layer) { jugador->OnTriggerEnter(Touchable(game, layer)); }
+    void Touch(int layer) { jugador->OnTriggerEnter(Touchable(game.engine, layer)); }
     // Frames until the follower leaves `percent`, at most `limit`.
     int FramesUntilMoved(double percent, int limit) {
         for (int i = 1; i <= limit; ++i) {
@@ -91,7 +84,7 @@ TEST(Jugador, TheFinishAddsAHundredPerBillToTheStoredTotalAndWins) {
     for (int i = 0; i < 3; ++i)
         scene.Touch(20);
     EXPECT_TRUE(scene.collider->enabled());  // bills leave the runner's collider on
-    Collider& meta = Touchable(scene.game, 3);
+    Collider& meta = Touchable(scene.game.engine, 3);
     scene.jugador->OnTriggerEnter(meta);
 
     EXPECT_EQ(ValoresEstaticos::DineroEnElNivel, 300);
@@ -245,18 +238,35 @@ TEST(Jugador, ThePoseButtonShowsAndStoresTheNewPartnerWhoThenFallsOnAHit) {
     EXPECT_FALSE(scene.Partner(0)->GetBool("CaerseDeEspaldas"));
 }
 
-TEST(Jugador, TheStoredCarryTypePicksThePartnerShownAndOneOutOfRangeShowsTheFirst) {
-    const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}};
-    for (const auto& [stored, shown] : cases) {
-        SCOPED_TRACE("stored " + std::to_string(stored));
-        PoseRunner scene(stored);
-        ASSERT_EQ(scene.loaded, "");
-        EXPECT_EQ(scene.jugador->tipoDeCargaActual, shown);
-        // The carry-type button cycles on from the partner shown, also after a restart.
-        EXPECT_EQ(ValoresEstaticos::TipoDeCarga, shown);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(scene.Child("Esposa" + std::to_string(i))->activeSelf(), i == shown);
-    }
+struct StoredCarry {
+    const char* name;
+    int stored;
+    int shown;
+};
+
+class TheStoredCarryType : public ::testing::TestWithParam<StoredCarry> {};
+
+TEST_P(TheStoredCarryType, PicksThePartnerShownAndOneOutOfRangeShowsTheFirst) {
+    PoseRunner scene(GetParam().stored);
+    ASSERT_EQ(scene.loaded, "");
+    const int shown = GetParam().shown;
+    EXPECT_EQ(scene.jugador->tipoDeCargaActual, shown);
+    // The carry-type button cycles on from the partner shown, also after a restart.
+    EXPECT_EQ(ValoresEstaticos::TipoDeCarga, shown);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(scene.Child("Esposa" + std::to_string(i))->activeSelf(), i == shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jugador, TheStoredCarryType,
+                         ::testing::Values(StoredCarry{"First", 0, 0}, StoredCarry{"Second", 1, 1},
+                                           StoredCarry{"Third", 2, 2},
+                                           StoredCarry{"BeyondTheModels", 3, 0},
+                                           StoredCarry{"Negative", -1, 0}),
+                         [](const ::testing::TestParamInfo<StoredCarry>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Jugador, ACarryTypeWithNoModelShowsTheFirstPartner) {
     PoseRunner scene;
     ValoresEstaticos::TipoDeCarga = 9;  // a carry type with no model: the first one again
     SeleccionDePose::cambiarPose.Raise();
@@ -264,24 +274,34 @@ TEST(Jugador, TheStoredCarryTypePicksThePartnerShownAndOneOutOfRangeShowsTheFirs
     EXPECT_TRUE(scene.Child("Esposa0")->activeSelf());
 }
 
-TEST(JugadorBETA, TheFourObstacleLayersRestartAtOnceWithoutAFall) {
-    const std::vector<std::pair<int, double>> cases = {{6, 0.739}, {7, 0.113}, {8, 0.935},
-                                                       {9, 0.631}, {15, 1.0},  {20, 1.0}};
-    for (const auto& [layer, restart] : cases) {
-        SCOPED_TRACE("layer " + std::to_string(layer));
-        TestGame game;
-        ASSERT_EQ(game.LoadFixture("poseflow/variants.json"), "");
-        GameObject* runner = game.engine.Find("Beta");
-        game.Frames(1);
-        auto* follower = runner->GetComponent<PathFollower>();
-        follower->SetFollow(true);
-        runner->GetComponent<JugadorBETA>()->OnTriggerEnter(Touchable(game, layer));
-        EXPECT_NEAR(follower->percent(), restart, 1e-9);
-        EXPECT_EQ(follower->follow, restart == 1.0);
-        EXPECT_TRUE(runner->GetComponent<MovimientoJugador>()->enabled());
-        EXPECT_FALSE(runner->GetComponent<Animator>()->GetBool("CaerHaciaDelante"));
-    }
+struct BetaLayer {
+    const char* name;
+    int layer;
+    double restart;  // 1: not a restart layer, the runner runs on where it is
+};
+
+class JugadorBETALayer : public ::testing::TestWithParam<BetaLayer> {};
+
+TEST_P(JugadorBETALayer, OnlyTheFourObstacleLayersRestartAtOnceWithoutAFall) {
+    TestGame game;
+    ASSERT_EQ(game.LoadFixture("poseflow/variants.json"), "");
+    GameObject* runner = game.engine.Find("Beta");
+    game.Frames(1);
+    auto* follower = runner->GetComponent<PathFollower>();
+    follower->SetFollow(true);
+    runner->GetComponent<JugadorBETA>()->OnTriggerEnter(Touchable(game.engine, GetParam().layer));
+    EXPECT_NEAR(follower->percent(), GetParam().restart, 1e-9);
+    EXPECT_EQ(follower->follow, GetParam().restart == 1.0);
+    EXPECT_TRUE(runner->GetComponent<MovimientoJugador>()->enabled());
+    EXPECT_FALSE(runner->GetComponent<Animator>()->GetBool("CaerHaciaDelante"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, JugadorBETALayer,
+    ::testing::Values(BetaLayer{"Obstaculo", 6, 0.739}, BetaLayer{"ObstaculoExplosion", 7, 0.113},
+                      BetaLayer{"Obstaculo8", 8, 0.935}, BetaLayer{"Obstaculo9", 9, 0.631},
+                      BetaLayer{"Obstaculo15", 15, 1.0}, BetaLayer{"Billete", 20, 1.0}),
+    [](const ::testing::TestParamInfo<BetaLayer>& info) { return std::string(info.param.name); });
 
 TEST(JugadorBETA, TheFinishCompletesTheLevelAndDances) {
     TestGame game;
@@ -289,7 +309,7 @@ TEST(JugadorBETA, TheFinishCompletesTheLevelAndDances) {
     GameObject* runner = game.engine.Find("Beta");
     game.Frames(1);
     runner->GetComponent<PathFollower>()->SetFollow(true);
-    runner->GetComponent<JugadorBETA>()->OnTriggerEnter(Touchable(game, 3));
+    runner->GetComponent<JugadorBETA>()->OnTriggerEnter(Touchable(game.engine, 3));
     EXPECT_TRUE(GameManager::Instancia()->llegoAlaMeta());
     EXPECT_FALSE(runner->GetComponent<PathFollower>()->follow);
     EXPECT_FALSE(runner->GetComponent<MovimientoJugador>()->enabled());
@@ -304,7 +324,7 @@ TEST(finalbonus, AnyContactCompletesTheLevelAndLeavesTheFollowerAlone) {
         GameObject* runner = game.engine.Find("Bonus");
         game.Frames(1);
         runner->GetComponent<PathFollower>()->SetFollow(true);
-        runner->GetComponent<finalbonus>()->OnTriggerEnter(Touchable(game, layer));
+        runner->GetComponent<finalbonus>()->OnTriggerEnter(Touchable(game.engine, layer));
         EXPECT_TRUE(game.log.Contains("LLEGO A LA META"));
         EXPECT_TRUE(GameManager::Instancia()->llegoAlaMeta());
         EXPECT_FALSE(runner->GetComponent<MovimientoJugador>()->enabled());

@@ -15,6 +15,7 @@
 
 #include "platform/services/Debug.h"
 #include "platform/store/Prefs.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -86,18 +87,6 @@ std::vector<Ack> ReadAll(int in) {
     return acks;
 }
 
-class LogLines {
-  public:
-    LogLines()
-        : previous_(Debug::SetSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
-    ~LogLines() { Debug::SetSink(std::move(previous_)); }
-    const std::vector<std::string>& All() const { return lines_; }
-
-  private:
-    std::vector<std::string> lines_;
-    Debug::Sink previous_;
-};
-
 class PrefsUnderKills : public testing::Test {
   protected:
     void SetUp() override { Prefs::Close(); }
@@ -156,9 +145,9 @@ TEST_F(PrefsUnderKills, EveryAcknowledgedWriteSurvivesAndTheFileIsNeverDamaged) 
             ++writesAcknowledged;
         }
 
-        LogLines log;
+        LogCapture log;
         Prefs::Open(dir_);
-        ASSERT_TRUE(log.All().empty()) << log.All().front();
+        ASSERT_TRUE(log.lines().empty()) << log.lines().front();
         for (auto& [key, value] : acknowledged) {
             const int stored = Prefs::GetInt(key, -1);
             const bool committedUnacknowledged = key == Key(inFlight) && stored == base + inFlight;

@@ -62,18 +62,29 @@ TEST(PointerInput, ATouchIsNotAlsoAMousePress) {
         {{true, {540, 960}}, {false, {540, 960}}});
 }
 
-TEST(PointerInput, WhatIsNotThePrimaryFingerChangesNothing) {
-    const std::vector<SDL_Event> ignored[] = {
-        {Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT)},
-        {Key(SDL_KEYDOWN, SDLK_a)},
-        {Key(SDL_KEYDOWN, SDLK_SPACE, 1)},
-        {Finger(SDL_FINGERUP, 9, 0.1f, 0.1f)},
-        {Mouse(SDL_MOUSEMOTION, 10, 10)},
-        {Mouse(SDL_MOUSEBUTTONUP, 10, 10)},
-    };
-    for (const auto& events : ignored)
-        EXPECT_TRUE(Translate(events).empty());
-    // A second finger neither presses again nor lets go of the first.
+struct Ignored {
+    const char* name;
+    SDL_Event (*event)();
+};
+
+class WhatIsNotThePrimaryFinger : public ::testing::TestWithParam<Ignored> {};
+
+TEST_P(WhatIsNotThePrimaryFinger, ChangesNothing) {
+    EXPECT_TRUE(Translate({GetParam().event()}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointerInput, WhatIsNotThePrimaryFinger,
+    ::testing::Values(
+        Ignored{"RightButton", [] { return Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT); }},
+        Ignored{"OtherKey", [] { return Key(SDL_KEYDOWN, SDLK_a); }},
+        Ignored{"RepeatedSpace", [] { return Key(SDL_KEYDOWN, SDLK_SPACE, 1); }},
+        Ignored{"ReleaseOfAnUnknownFinger", [] { return Finger(SDL_FINGERUP, 9, 0.1f, 0.1f); }},
+        Ignored{"MouseMotion", [] { return Mouse(SDL_MOUSEMOTION, 10, 10); }},
+        Ignored{"ReleaseWithoutAPress", [] { return Mouse(SDL_MOUSEBUTTONUP, 10, 10); }}),
+    [](const ::testing::TestParamInfo<Ignored>& info) { return std::string(info.param.name); });
+
+TEST(PointerInput, ASecondFingerNeitherPressesAgainNorLetsGoOfTheFirst) {
     ExpectChanges(
         Translate({Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f),
                    Finger(SDL_FINGERUP, 2, 0.1f, 0.1f), Finger(SDL_FINGERMOTION, 1, 0.25f, 0.5f),

@@ -281,8 +281,10 @@ TEST_P(LevelEnding, TheResultsScreenSoundsEachPartAsItComesUp) {
     const GameObject* claim = game.engine.Find("claim");
     if (claim != nullptr && claim->activeInHierarchy()) {
         const glm::vec2 at = claim->GetComponent<RectTransform>()->ScreenRect().center();
-        game.engine.input().Queue(TouchEvent{Time::time, true, at});
-        game.engine.input().Queue(TouchEvent{Time::time + 0.05, false, at});
+        // The winning finger may still be down from the race: lift it before the tap.
+        game.engine.input().Queue(TouchEvent{Time::time, false, at});
+        game.engine.input().Queue(TouchEvent{Time::time + 0.05, true, at});
+        game.engine.input().Queue(TouchEvent{Time::time + 0.1, false, at});
         // The claim loads the next level: nothing of its start may sound like the results.
         play(Time::time + 0.5);
     }

@@ -20,6 +20,7 @@
 #include "rivals/RagDoll.h"
 #include "rivals/SPAWNER.h"
 #include "support/TestGame.h"
+#include "support/Touchable.h"
 
 namespace {
 
@@ -27,12 +28,7 @@ constexpr double kFrame = TestGame::kFrame;
 
 class Crowd : public ::testing::Test {
   protected:
-    Collider& Toucher(int layer) {
-        GameObject* object = game.engine.CreateObject("toucher");
-        object->layer = layer;
-        object->transform.localPosition = {50.0f, 0.0f, 0.0f};
-        return *object->AddComponent<BoxCollider>();
-    }
+    Collider& Toucher(int layer) { return Touchable(game.engine, layer, {}, {50.0f, 0.0f, 0.0f}); }
     GameObject* Rider(bool active = true) {
         GameObject* object = game.engine.CreateObject("npc");
         object->SetActive(active);

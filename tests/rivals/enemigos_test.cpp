@@ -12,6 +12,7 @@
 #include "rivals/Enemigos.h"
 #include "support/EventLog.h"
 #include "support/TestGame.h"
+#include "support/Touchable.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ struct RivalScene {
         collider = rival->gameObject().GetComponent<BoxCollider>();
         game.Frames(1);
     }
-    void Touch(int layer) {
-        GameObject* object = game.engine.CreateObject("contacto");
-        object->layer = layer;
-        object->transform.localPosition = {30.0f, 0.0f, 0.0f};
-        rival->OnTriggerEnter(*object->AddComponent<BoxCollider>());
-    }
+    void Touch(int layer) { rival->OnTriggerEnter(Touchable(game.engine, layer)); }
     int FramesOf(float seconds) const { return static_cast<int>(seconds * 60.0f + 0.5f); }
     // Lets the rival set off after the race start and run a little.
     void SetOff() {

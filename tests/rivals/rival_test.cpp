@@ -10,6 +10,7 @@
 #include "rivals/EnemigosPrueba.h"
 #include "support/EventLog.h"
 #include "support/TestGame.h"
+#include "support/Touchable.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ class Rivals : public ::testing::Test {
         return *rival->gameObject().GetComponent<PathFollower>();
     }
     Collider& Obstacle(int layer, const std::string& tag) {
-        GameObject* object = game.engine.CreateObject("obstacle");
-        object->layer = layer;
-        object->tag = tag;
-        object->transform.localPosition = {20.0f, 0.0f, 0.0f};
-        return *object->AddComponent<BoxCollider>();
+        return Touchable(game.engine, layer, tag, {20.0f, 0.0f, 0.0f});
     }
     TestGame game;
     EventLog events;

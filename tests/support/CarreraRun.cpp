@@ -52,10 +52,10 @@ int Messages(const std::string& out) {
     return count;
 }
 
-RunningCarrera::RunningCarrera(const std::vector<std::string>& args) {
+RunningProgram::RunningProgram(const std::vector<std::string>& args, const std::string& program) {
     int channel[2];
     if (pipe(channel) != 0) return;
-    std::vector<std::string> words = {CARRERA_BINARY};
+    std::vector<std::string> words = {program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words)
@@ -67,7 +67,7 @@ RunningCarrera::RunningCarrera(const std::vector<std::string>& args) {
         dup2(channel[1], STDERR_FILENO);
         close(channel[0]);
         close(channel[1]);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(channel[1]);
@@ -76,7 +76,7 @@ RunningCarrera::RunningCarrera(const std::vector<std::string>& args) {
     reader_ = std::thread([this, fd = channel[0]] { Read(fd); });
 }
 
-RunningCarrera::~RunningCarrera() {
+RunningProgram::~RunningProgram() {
     if (!status_) {
         Signal(SIGKILL);
         WaitForEnd(60.0);
@@ -85,7 +85,7 @@ RunningCarrera::~RunningCarrera() {
     if (pidfd_ >= 0) close(pidfd_);
 }
 
-void RunningCarrera::Read(int fd) {
+void RunningProgram::Read(int fd) {
     char buffer[4096];
     for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -100,18 +100,18 @@ void RunningCarrera::Read(int fd) {
     grew_.notify_all();
 }
 
-bool RunningCarrera::WaitForLine(const std::string& text, double seconds) {
+bool RunningProgram::WaitForLine(const std::string& text, double seconds) {
     std::unique_lock<std::mutex> lock(mutex_);
     return grew_.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
         return out_.find(text) != std::string::npos || closed_;
     }) && out_.find(text) != std::string::npos;
 }
 
-void RunningCarrera::Signal(int signal) {
+void RunningProgram::Signal(int signal) {
     if (pid_ > 0 && !status_) kill(pid_, signal);
 }
 
-std::optional<int> RunningCarrera::WaitForEnd(double seconds) {
+std::optional<int> RunningProgram::WaitForEnd(double seconds) {
     if (status_ || pid_ <= 0) return status_;
     pollfd ended{pidfd_, POLLIN, 0};
     if (poll(&ended, 1, static_cast<int>(seconds * 1000.0)) <= 0) return std::nullopt;
@@ -120,7 +120,7 @@ std::optional<int> RunningCarrera::WaitForEnd(double seconds) {
     return status_;
 }
 
-std::string RunningCarrera::out() {
+std::string RunningProgram::out() {
     std::lock_guard<std::mutex> lock(mutex_);
     return out_;
 }

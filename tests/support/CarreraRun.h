@@ -28,14 +28,15 @@ std::vector<std::string> Lines(const std::string& text);
 // The lines the program writes to say what is wrong.
 int Messages(const std::string& out);
 
-// The program running beside the test: its output is read as it comes, it can be sent a
-// signal, and it is killed when the test leaves early.
-class RunningCarrera {
+// A program (the game unless named) running beside the test: its output is read as it comes,
+// it can be sent a signal, and it is killed when the test leaves early.
+class RunningProgram {
   public:
-    explicit RunningCarrera(const std::vector<std::string>& args);
-    ~RunningCarrera();
-    RunningCarrera(const RunningCarrera&) = delete;
-    RunningCarrera& operator=(const RunningCarrera&) = delete;
+    explicit RunningProgram(const std::vector<std::string>& args,
+                            const std::string& program = CARRERA_BINARY);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
 
     // Waits until a line containing `text` has been written, at most `seconds` of real time.
     bool WaitForLine(const std::string& text, double seconds);

@@ -5,6 +5,7 @@
 
 #include "flow/TapToStartPrueba.h"
 #include "platform/scene/GameObject.h"
+#include "support/Touchable.h"
 
 CoupleScene::CoupleScene() {
     const std::string error = game.LoadFixture("player/couple.json");
@@ -18,11 +19,7 @@ CoupleScene::CoupleScene() {
 }
 
 Collider& CoupleScene::Obstacle(int layer, const std::string& tag) {
-    GameObject* object = game.engine.CreateObject("obstacle");
-    object->layer = layer;
-    object->tag = tag;
-    object->transform.localPosition = {10.0f, 0.0f, 0.0f};
-    return *object->AddComponent<BoxCollider>();
+    return Touchable(game.engine, layer, tag, {10.0f, 0.0f, 0.0f});
 }
 
 void CoupleScene::Press(double at) {

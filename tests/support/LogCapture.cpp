@@ -13,9 +13,13 @@ bool LogCapture::Contains(std::string_view text) const {
 }
 
 int LogCapture::Count(std::string_view text) const {
-    int count = 0;
+    return static_cast<int>(Containing(text).size());
+}
+
+std::vector<std::string> LogCapture::Containing(std::string_view text) const {
+    std::vector<std::string> found;
     for (const auto& line : lines_) {
-        if (line.find(text) != std::string::npos) ++count;
+        if (line.find(text) != std::string::npos) found.push_back(line);
     }
-    return count;
+    return found;
 }

@@ -15,6 +15,7 @@ class LogCapture {
     const std::vector<std::string>& lines() const { return lines_; }
     bool Contains(std::string_view text) const;
     int Count(std::string_view text) const;
+    std::vector<std::string> Containing(std::string_view text) const;
     void Clear() { lines_.clear(); }
 
   private:

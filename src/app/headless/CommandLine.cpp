@@ -154,6 +154,14 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     app.add_flag("--check-levels", checkLevels,
                  "Build every scene of the build and print what is wrong with each (exit 1 if "
                  "anything is)");
+    bool bot = false;
+    auto* botFlag = app.add_flag("--bot", bot,
+                                 "Win each level of --level (1 when none is named) by searching, "
+                                 "and print the plan found; exit 1 if one is not won");
+    app.add_option("--write-input", options.writeInput,
+                   "With --bot and one level: save the winning plan there as an input script")
+        ->check(NonEmpty("a file"))
+        ->needs(botFlag);
     std::string levelList;
     auto* levelOption =
         app.add_option("--level", levelList,
@@ -214,6 +222,14 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     if (error.empty() && levelOption->count() > 0) error = ReadLevels(levelList, levels);
     std::vector<std::string> inputs;
     if (error.empty() && inputOption->count() > 0) error = SplitList("--input", inputList, inputs);
+    if (bot) {
+        // The bot plays headless, and plays a level: the boot scene has no race to win.
+        options.headless = true;
+        if (levels.empty()) levels = {1};
+        if (!options.writeInput.empty() && levels.size() > 1)
+            error = "--write-input: one level at a time, --level names " +
+                    std::to_string(levels.size());
+    }
     if (error.empty()) error = PairLevels(levels, inputs, options);
     if (!error.empty()) {
         message_ = "carrera: " + error + "\nRun with --help for the flags.";
@@ -222,5 +238,6 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     }
     if (roundsOption->count() > 0) options.rounds = rounds;
     if (checkLevels) options.mode = RunMode::CheckLevels;
+    if (bot) options.mode = RunMode::Bot;
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-std::string EchoToken(std::string_view token) {
-    std::size_t length = token.size() <= kMaxEchoed ? token.size() : kMaxEchoed;
+std::string EchoToken(std::string_view token, std::size_t limit) {
+    std::size_t length = token.size() <= limit ? token.size() : limit;
     // A cut never splits a UTF-8 character: its continuation bytes go with it.
     if (length < token.size()) {
         while (length > 0 && (static_cast<unsigned char>(token[length]) & 0xC0) == 0x80)

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/headless/PlayerRunner.h"
 #include "cameras/CambioDeCamaraTobogan.h"
 #include "core/Capas.h"
 #include "finales/Bailarines.h"
@@ -25,7 +26,6 @@
 #include "player/Jugador.h"
 #include "player/JugadorBETA.h"
 #include "player/JugadorPrueba.h"
-#include "player/finalbonus.h"
 #include "rivals/Enemigos.h"
 #include "rivals/EnemigosPrueba.h"
 
@@ -275,19 +275,10 @@ class SceneCheck {
         }
     }
 
-    const GameObject* Runner() const {
-        for (GameObject* object : objects_) {
-            if (object->GetComponent<JugadorPrueba>() || object->GetComponent<Jugador>() ||
-                object->GetComponent<finalbonus>())
-                return object;
-        }
-        return nullptr;
-    }
-
     // Some track of the player's couple (the runner's, or the one it is carried along on a
     // win) ends at the pool or the mud pit.
     void Finale() {
-        const GameObject* runner = Runner();
+        const GameObject* runner = PlayerRunner(engine_);
         if (runner == nullptr) return;
         const GameObject* finale = nullptr;
         for (GameObject* object : objects_) {
@@ -318,7 +309,7 @@ class SceneCheck {
 
     // The slide zone takes anything off the player's layer for a rival couple.
     void SlideZones() {
-        const GameObject* runner = Runner();
+        const GameObject* runner = PlayerRunner(engine_);
         if (runner == nullptr) return;
         std::vector<Collider*> couple;
         runner->GetComponentsInChildren(couple);

@@ -12,7 +12,7 @@ struct LevelPlay {
 };
 
 // What the program does: play, or one of the headless tools that measure the levels.
-enum class RunMode { Play, CheckLevels };
+enum class RunMode { Play, CheckLevels, Bot };
 
 // What the command line asked for.
 struct RunOptions {
@@ -26,6 +26,8 @@ struct RunOptions {
     std::string dataDir;
     double seconds = 120.0;
     std::string screenshotFile;
+    // Where the bot saves its winning plan.
+    std::string writeInput;
     double screenshotAt = 0.0;
     // A series of pictures, one every `screenshotEvery` seconds of game time from the start up
     // to --seconds, written into `screenshotDir` and named by their game time.

@@ -1,4 +1,5 @@
 #include "platform/canvas/CanvasFieldCodecs.h"
+#include "platform/scene/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,8 @@ std::string ReadUnitPoint(const nlohmann::json& j, LoadContext& context, glm::ve
     std::string error = FieldCodec<glm::vec2>::Read(j, context, out);
     if (!error.empty()) return error;
     if (!InUnitRange(out.x) || !InUnitRange(out.y)) {
-        return "anchor values must be from 0 to 1 (fractions of the parent), got " + j.dump();
+        return "anchor values must be from 0 to 1 (fractions of the parent), got " +
+               JsonReader::Shown(j);
     }
     return {};
 }
@@ -21,7 +23,7 @@ std::string ReadUnitPoint(const nlohmann::json& j, LoadContext& context, glm::ve
 
 std::string FieldCodec<Fraction>::Read(const nlohmann::json& j, LoadContext&, Fraction& out) {
     if (!j.is_number() || !InUnitRange(j.get<float>())) {
-        return "expected a number from 0 to 1, got " + j.dump();
+        return "expected a number from 0 to 1, got " + JsonReader::Shown(j);
     }
     out = j.get<float>();
     return {};
@@ -35,13 +37,13 @@ std::string FieldCodec<Anchors>::Read(const nlohmann::json& j, LoadContext& cont
     }
     const bool corners = j.is_object() && j.size() == 2 && j.contains("min") && j.contains("max");
     if (!corners) {
-        return "expected [x, y] or {\"min\": [x, y], \"max\": [x, y]}, got " + j.dump();
+        return "expected [x, y] or {\"min\": [x, y], \"max\": [x, y]}, got " + JsonReader::Shown(j);
     }
     std::string error = ReadUnitPoint(j["min"], context, out.min);
     if (error.empty()) error = ReadUnitPoint(j["max"], context, out.max);
     if (!error.empty()) return error;
     if (out.min.x > out.max.x || out.min.y > out.max.y) {
-        return "\"min\" must not lie beyond \"max\", got " + j.dump();
+        return "\"min\" must not lie beyond \"max\", got " + JsonReader::Shown(j);
     }
     return {};
 }
@@ -56,7 +58,7 @@ std::string FieldCodec<TextAlignment>::Read(const nlohmann::json& j, LoadContext
     } else if (name == "right") {
         out = TextAlignment::Right;
     } else {
-        return "expected \"left\", \"center\" or \"right\", got " + j.dump();
+        return "expected \"left\", \"center\" or \"right\", got " + JsonReader::Shown(j);
     }
     return {};
 }

@@ -40,8 +40,3 @@ void Input::Latch(double now) {
         return;
     }
 }
-
-void Input::Clear() {
-    queue_.clear();
-    down_ = up_ = held_ = false;
-}

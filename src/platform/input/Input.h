@@ -19,7 +19,6 @@ class Input {
     // Sources: a change at time t lands in the first frame whose time is at least t.
     void Queue(const TouchEvent& event) { queue_.push_back(event); }
     void Latch(double now);
-    void Clear();
 
     bool down() const { return down_; }
     bool up() const { return up_; }

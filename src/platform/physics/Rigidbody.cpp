@@ -15,11 +15,6 @@ void Rigidbody::OnDisable() {
     gameObject().engine().physics().Remove(*this);
 }
 
-void Rigidbody::SetVelocity(const glm::vec3& velocity) {
-    velocity_ = velocity;
-    velocityWritten_ = true;
-}
-
 void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
     const glm::vec3 world = transform().rotation() * force;
     if (mode == ForceMode::Impulse) {

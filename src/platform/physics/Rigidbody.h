@@ -20,7 +20,6 @@ class Rigidbody : public Component {
 
     // World space. A kinematic body keeps what was written but is not moved by it.
     glm::vec3 velocity() const { return velocity_; }
-    void SetVelocity(const glm::vec3& velocity);
     // `force` is in the body's own axes as they are now. It acts at the next fixed step, also
     // on a body created this frame; a kinematic body ignores it.
     void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);

@@ -20,7 +20,8 @@ std::string BuildList::Load(const std::filesystem::path& levelsFolder) {
     }
     std::vector<std::string> files;
     for (const auto& entry : json["scenes"]) {
-        if (!entry.is_string()) return where + ": every scene is a file name, got " + entry.dump();
+        if (!entry.is_string())
+            return where + ": every scene is a file name, got " + JsonReader::Shown(entry);
         const std::string name = entry.get<std::string>();
         // Scene names stay inside levels/.
         if (name.empty() || name.find('/') != std::string::npos ||

@@ -27,8 +27,8 @@ class Component : public Object {
     virtual void Start() {}
     virtual void Update() {}
     virtual void FixedUpdate() {}
-    virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnCollisionEnter(Collision& collision) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnCollisionEnter(Collision&) {}
     virtual void OnDestroy() {}
 
     GameObject& gameObject() const { return *gameObject_; }

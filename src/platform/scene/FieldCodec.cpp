@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/JsonNumber.h"
+#include "platform/scene/JsonReader.h"
 
 namespace {
 
@@ -11,25 +12,27 @@ std::string ReadArg(const nlohmann::json& j, ArgKind kind, WiredArg& out) {
         case ArgKind::None:
             return "the operation takes no argument";
         case ArgKind::Int: {
-            if (!j.is_number_integer()) return "expected an integer argument, got " + j.dump();
+            if (!j.is_number_integer())
+                return "expected an integer argument, got " + JsonReader::Shown(j);
             int value = 0;
             std::string error = JsonNumber::ReadInt(j, value);
             if (error.empty()) out = value;
             return error;
         }
         case ArgKind::Float: {
-            if (!j.is_number()) return "expected a number argument, got " + j.dump();
+            if (!j.is_number()) return "expected a number argument, got " + JsonReader::Shown(j);
             float value = 0.0f;
             std::string error = JsonNumber::ReadReal(j, value);
             if (error.empty()) out = value;
             return error;
         }
         case ArgKind::Bool:
-            if (!j.is_boolean()) return "expected a true/false argument, got " + j.dump();
+            if (!j.is_boolean())
+                return "expected a true/false argument, got " + JsonReader::Shown(j);
             out = j.get<bool>();
             return {};
         case ArgKind::String:
-            if (!j.is_string()) return "expected a text argument, got " + j.dump();
+            if (!j.is_string()) return "expected a text argument, got " + JsonReader::Shown(j);
             out = j.get<std::string>();
             return {};
     }
@@ -39,7 +42,7 @@ std::string ReadArg(const nlohmann::json& j, ArgKind kind, WiredArg& out) {
 }  // namespace
 
 std::string field_text::Got(const nlohmann::json& value) {
-    return value.dump();
+    return JsonReader::Shown(value);
 }
 
 bool field_text::ReadText(const nlohmann::json& value, std::string& out) {
@@ -143,7 +146,7 @@ std::string FieldCodec<WiredCall>::Read(const nlohmann::json& j, LoadContext& co
         if (j.contains("arg")) arg = &j["arg"];
     }
     if (!target->is_string()) {
-        return "expected a wired call \"#id/Component.Operation\", got " + j.dump();
+        return "expected a wired call \"#id/Component.Operation\", got " + JsonReader::Shown(j);
     }
     const std::string text = target->get<std::string>();
     const auto slash = text.find('/');

@@ -52,3 +52,13 @@ std::string JsonReader::Parse(const std::string& text, nlohmann::json& out) {
     }
     return {};
 }
+
+std::string JsonReader::Shown(const nlohmann::json& value) {
+    std::string text = value.dump();
+    if (text.size() <= kMaxShown) return text;
+    // The cut never splits a UTF-8 character.
+    std::size_t length = kMaxShown;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    return text.substr(0, length) + "...";
+}

@@ -13,4 +13,8 @@ class JsonReader {
 
     // Empty text on success; otherwise what is wrong and at which line and column.
     static std::string Parse(const std::string& text, nlohmann::json& out);
+    // A value as an error message shows it: its JSON text, cut after kMaxShown characters so a
+    // huge value cannot fill the message.
+    static constexpr std::size_t kMaxShown = 80;
+    static std::string Shown(const nlohmann::json& value);
 };

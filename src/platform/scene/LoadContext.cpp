@@ -22,11 +22,3 @@ std::string LoadContext::ResolveTemplate(const std::string& reference, TemplateR
     if (out == nullptr) return error;
     return {};
 }
-
-std::string LoadContext::Where() const {
-    std::string where = file;
-    if (!object.empty()) where += ": object " + object;
-    if (!component.empty()) where += ", component " + component;
-    if (!field.empty()) where += ", field '" + field + "'";
-    return where;
-}

@@ -16,8 +16,8 @@ struct IdScope {
     std::map<std::string, GameObject*> ids;
 };
 
-// What a field reader needs while a scene or a copy is assembled: where it is (for errors),
-// the ids it may name and the templates it may load.
+// What a field reader needs while a scene or a copy is assembled: the ids it may name and the
+// templates it may load. Where a fault is, the builder says itself.
 class LoadContext {
   public:
     LoadContext(Engine& engine, TemplateLibrary& templates)
@@ -31,12 +31,6 @@ class LoadContext {
     std::string ResolveTemplate(const std::string& reference, TemplateRef& out) const;
 
     const IdScope* scope = nullptr;
-    // "file: object 'name' (#id), component T, field 'f'".
-    std::string file;
-    std::string object;
-    std::string component;
-    std::string field;
-    std::string Where() const;
 
   private:
     Engine& engine_;

@@ -36,7 +36,7 @@ std::string ReadVec3(const nlohmann::json& j, glm::vec3& out) {
     }
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
         !j[2].is_number()) {
-        return "expected an array of 3 numbers, got " + j.dump();
+        return "expected an array of 3 numbers, got " + JsonReader::Shown(j);
     }
     for (int i = 0; i < 3; ++i) {
         std::string error = JsonNumber::ReadReal(j[i], out[i]);
@@ -90,14 +90,10 @@ std::string SceneBuilder::BuildScene(const nlohmann::json& scene, const std::str
         return file + ": needs an array \"objects\"";
     }
     context_.scope = &scope;
-    context_.file = file;
     for (const auto& [key, value] : scene.items()) {
         if (key == "objects") continue;
         auto section = Sections().find(key);
         if (section == Sections().end()) return file + ": unknown key '" + key + "'";
-        context_.object.clear();
-        context_.component.clear();
-        context_.field = key;
         std::string error = section->second(value, context_);
         if (!error.empty()) return file + ": '" + key + "': " + error;
     }
@@ -123,7 +119,7 @@ std::string SceneBuilder::BuildCopy(const Template& source,
 std::string SceneBuilder::BuildObject(const nlohmann::json& desc, IdScope& scope,
                                       GameObject* parent, GameObject*& made) {
     if (!desc.is_object())
-        return scope.file + ": an object must be a JSON object, got " + desc.dump();
+        return scope.file + ": an object must be a JSON object, got " + JsonReader::Shown(desc);
     TemplateLibrary::Nesting deeper(templates_);
     if (deeper.TooDeep()) return TemplateLibrary::NestedTooDeep(scope.file);
     if (desc.contains("template")) return BuildPlaced(desc, scope, parent, made);
@@ -169,7 +165,8 @@ std::string SceneBuilder::BuildPlain(const nlohmann::json& desc, IdScope& scope,
 std::string SceneBuilder::BuildPlaced(const nlohmann::json& desc, IdScope& scope,
                                       GameObject* parent, GameObject*& made) {
     if (!desc["template"].is_string()) {
-        return scope.file + ": 'template' must be a template name, got " + desc["template"].dump();
+        return scope.file + ": 'template' must be a template name, got " +
+               JsonReader::Shown(desc["template"]);
     }
     const std::string name = desc["template"].get<std::string>();
     std::string error;
@@ -255,7 +252,8 @@ std::string SceneBuilder::ApplyObjectKeys(const nlohmann::json& desc, const IdSc
         const auto& layer = desc["layer"];
         int value = -1;
         if (!JsonNumber::ReadInt(layer, value).empty() || value < 0 || value > 31) {
-            return Where(scope, label) + ": 'layer' must be an integer 0..31, got " + layer.dump();
+            return Where(scope, label) + ": 'layer' must be an integer 0..31, got " +
+                   JsonReader::Shown(layer);
         }
         object.layer = value;
     }
@@ -296,7 +294,8 @@ std::string SceneBuilder::AddComponents(const nlohmann::json& list, const IdScop
     if (!list.is_array()) return Where(scope, label) + ": 'components' must be an array";
     for (const auto& entry : list) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            return Where(scope, label) + ": each component needs a \"type\", got " + entry.dump();
+            return Where(scope, label) + ": each component needs a \"type\", got " +
+                   JsonReader::Shown(entry);
         }
         const std::string typeName = entry["type"].get<std::string>();
         const ComponentType* type = ComponentRegistry::Find(typeName);
@@ -341,10 +340,6 @@ std::string SceneBuilder::SetFields() {
     for (const PendingField& field : pending_) {
         const FieldRule* rule = field.type->FindField(field.name);
         context_.scope = field.scope;
-        context_.file = field.scope->file;
-        context_.object = field.object;
-        context_.component = field.type->name;
-        context_.field = field.name;
         std::string error = rule->read(*field.component, *field.value, context_, *rule);
         if (!error.empty()) {
             return Where(*field.scope, field.object, field.type->name, field.name) + ": " + error;

@@ -8,6 +8,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/JsonNumber.h"
+#include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/track/Track.h"
 #include "platform/track/TrackSystem.h"
@@ -24,12 +25,14 @@ struct TrackDesc {
 };
 
 std::string ReadPoints(const nlohmann::json& list, std::vector<glm::vec3>& out) {
-    if (!list.is_array()) return "'points' must be an array of [x, y, z], got " + list.dump();
+    if (!list.is_array())
+        return "'points' must be an array of [x, y, z], got " + JsonReader::Shown(list);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& p = list[i];
         if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() ||
             !p[2].is_number()) {
-            return "point " + std::to_string(i) + ": expected [x, y, z], got " + p.dump();
+            return "point " + std::to_string(i) + ": expected [x, y, z], got " +
+                   JsonReader::Shown(p);
         }
         glm::vec3& point = out.emplace_back();
         for (int axis = 0; axis < 3; ++axis) {
@@ -64,7 +67,7 @@ std::string ReadBody(const nlohmann::json& desc, TrackDesc& out) {
     if (desc.contains("width")) {
         const nlohmann::json& width = desc["width"];
         if (!JsonNumber::ReadReal(width, out.width).empty() || out.width <= 0.0f) {
-            return "'width' must be a positive number, got " + width.dump();
+            return "'width' must be a positive number, got " + JsonReader::Shown(width);
         }
     }
     return {};
@@ -72,7 +75,7 @@ std::string ReadBody(const nlohmann::json& desc, TrackDesc& out) {
 
 std::string ReadTrack(const nlohmann::json& desc, std::size_t index, TrackDesc& out) {
     const std::string where = "track " + std::to_string(index);
-    if (!desc.is_object()) return where + ": expected an object, got " + desc.dump();
+    if (!desc.is_object()) return where + ": expected an object, got " + JsonReader::Shown(desc);
     if (!desc.contains("id") || !desc["id"].is_string() || desc["id"].get<std::string>().empty()) {
         return where + ": needs an 'id', a non-empty text";
     }
@@ -93,7 +96,8 @@ const bool registered = [] {
 }  // namespace
 
 std::string ReadTrackSection(const nlohmann::json& section, TrackSystem& tracks) {
-    if (!section.is_array()) return "expected an array of tracks, got " + section.dump();
+    if (!section.is_array())
+        return "expected an array of tracks, got " + JsonReader::Shown(section);
     std::vector<TrackDesc> read(section.size());
     for (std::size_t i = 0; i < section.size(); ++i) {
         std::string error = ReadTrack(section[i], i, read[i]);

@@ -17,6 +17,7 @@
 
 #include "platform/services/DataFolder.h"
 #include "platform/services/Debug.h"
+#include "support/LogCapture.h"
 #include "support/OrdinaryUser.h"
 
 namespace {
@@ -26,20 +27,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 constexpr const char* kKey = "QX7RACE42KEYZZ9LAPS0";
-
-// Collects the log lines written while it lives and puts the previous sink back afterwards.
-class LogLines {
-  public:
-    LogLines()
-        : previous_(Debug::SetSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
-    ~LogLines() { Debug::SetSink(std::move(previous_)); }
-
-    const std::vector<std::string>& All() const { return lines_; }
-
-  private:
-    std::vector<std::string> lines_;
-    Debug::Sink previous_;
-};
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -102,11 +89,11 @@ class AnalyticsStartTest : public AnalyticsTest, public testing::WithParamInterf
 
 TEST_P(AnalyticsStartTest, LogsOneLineAndRecordsEachSetting) {
     const AnalyticsConfig& config = GetParam().config;
-    LogLines log;
+    LogCapture log;
     Analytics::Start(config, kKey);
     Analytics::Flush();
 
-    EXPECT_THAT(log.All(), testing::ElementsAre(GetParam().line));
+    EXPECT_THAT(log.lines(), testing::ElementsAre(GetParam().line));
     nlohmann::json record = Record();
     EXPECT_EQ(record.value("crash_reporting", !config.CrashReporting()), config.CrashReporting());
     EXPECT_EQ(record.value("logging", !config.Logging()), config.Logging());
@@ -156,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnalyticsTest, TheKeyIsNeverWrittenToAFileOrTheLog) {
-    LogLines log;
+    LogCapture log;
     Analytics::Start(AllOn(), kKey);
     Analytics::Start(AllOn(), kKey);
     Analytics::Flush();
@@ -164,7 +151,7 @@ TEST_F(AnalyticsTest, TheKeyIsNeverWrittenToAFileOrTheLog) {
     for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
         EXPECT_THAT(ReadBytes(entry.path()), Not(HasSubstr(kKey))) << entry.path();
     }
-    for (const auto& line : log.All())
+    for (const auto& line : log.lines())
         EXPECT_THAT(line, Not(HasSubstr(kKey)));
     nlohmann::json key = Record().value("key", nlohmann::json::object());
     EXPECT_EQ(key.value("length", 0), 20);
@@ -177,7 +164,7 @@ TEST_F(AnalyticsTest, TheFingerprintTellsKeysApartAndIsSalted) {
         Analytics::Flush();
         return Record().value("key", nlohmann::json::object()).value("fingerprint", "");
     };
-    LogLines quiet;
+    LogCapture quiet;
     const std::string first = fingerprintOf(kKey);
     EXPECT_EQ(fingerprintOf(kKey), first);
     EXPECT_NE(fingerprintOf("QX7RACE42KEYZZ9LAPS1"), first);
@@ -193,7 +180,7 @@ TEST_F(AnalyticsTest, TheFingerprintTellsKeysApartAndIsSalted) {
 }
 
 TEST_F(AnalyticsTest, TheStartCounterGrowsWithEveryStart) {
-    LogLines quiet;
+    LogCapture quiet;
     Analytics::Start(AllOn(), kKey);
     Analytics::Flush();
     EXPECT_EQ(Record().value("starts", 0), 1);
@@ -209,44 +196,44 @@ TEST_F(AnalyticsTest, TheStartCounterGrowsWithEveryStart) {
 
 TEST_F(AnalyticsTest, AnUnreadableRecordStartsCountingAgain) {
     std::ofstream(dir_ / "analytics.json") << "{\"starts\": 41, broken";
-    LogLines log;
+    LogCapture log;
     Analytics::Start(AllOn(), kKey);
     Analytics::Flush();
     EXPECT_EQ(Record().value("starts", 0), 1);
-    EXPECT_THAT(log.All(), testing::SizeIs(1));
+    EXPECT_THAT(log.lines(), testing::SizeIs(1));
 }
 
 // What a killed run or another program left under a temporary name stands in no one's way.
 TEST_F(AnalyticsTest, LeftoversBesideTheRecordDoNotStopItBeingWritten) {
     fs::create_directory(dir_ / "analytics.json.tmp");
     std::ofstream(dir_ / "analytics.json.tmp-000000") << "half";
-    LogLines log;
+    LogCapture log;
     Analytics::Start(AllOn(), kKey);
     Analytics::Start(AllOn(), kKey);
     Analytics::Flush();
     EXPECT_EQ(Record().value("starts", 0), 2);
-    EXPECT_THAT(log.All(), testing::SizeIs(2));
+    EXPECT_THAT(log.lines(), testing::SizeIs(2));
 }
 
 TEST_F(AnalyticsTest, AFolderThatCannotBeMadeIsReportedOnceAndTheGameGoesOn) {
     const fs::path blocker = dir_ / "blocker";
     std::ofstream(blocker) << "a file where the folder should be";
     DataFolder::Set(blocker / "data");
-    LogLines log;
+    LogCapture log;
     Analytics::Start(AllOn(), kKey);
     Analytics::Flush();
     Analytics::Flush();
 
-    ASSERT_THAT(log.All(), testing::SizeIs(2));
-    EXPECT_THAT(log.All()[0], testing::StartsWith("analytics started:"));
-    EXPECT_THAT(log.All()[1], HasSubstr((blocker / "data" / "analytics.json").string()));
-    for (const auto& line : log.All())
+    ASSERT_THAT(log.lines(), testing::SizeIs(2));
+    EXPECT_THAT(log.lines()[0], testing::StartsWith("analytics started:"));
+    EXPECT_THAT(log.lines()[1], HasSubstr((blocker / "data" / "analytics.json").string()));
+    for (const auto& line : log.lines())
         EXPECT_THAT(line, Not(HasSubstr(kKey)));
 
     DataFolder::Set(dir_);
     Analytics::Start(AllOn(), kKey);
     Analytics::Flush();
-    EXPECT_THAT(log.All(), testing::SizeIs(3));
+    EXPECT_THAT(log.lines(), testing::SizeIs(3));
     EXPECT_EQ(Record().value("starts", 0), 1);
 }
 
@@ -256,11 +243,11 @@ TEST_F(AnalyticsTest, AReadOnlyFolderIsReportedOnceAndTheGameGoesOn) {
                               fs::perms::group_exec | fs::perms::others_read |
                               fs::perms::others_exec);
     AsOrdinaryUser([&] {
-        LogLines log;
+        LogCapture log;
         Analytics::Start(AllOn(), kKey);
         Analytics::Flush();
-        ASSERT_THAT(log.All(), testing::SizeIs(2));
-        EXPECT_THAT(log.All()[1], HasSubstr((dir_ / "analytics.json").string()));
+        ASSERT_THAT(log.lines(), testing::SizeIs(2));
+        EXPECT_THAT(log.lines()[1], HasSubstr((dir_ / "analytics.json").string()));
         EXPECT_FALSE(fs::exists(dir_ / "analytics.json"));
     });
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/services/Debug.h"
+#include "support/LogCapture.h"
 #include "support/OrdinaryUser.h"
 
 namespace {
@@ -26,27 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-// Collects the log lines written while it lives and puts the previous sink back afterwards.
-class LogLines {
-  public:
-    LogLines()
-        : previous_(Debug::SetSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
-    ~LogLines() { Debug::SetSink(std::move(previous_)); }
-
-    const std::vector<std::string>& All() const { return lines_; }
-    std::vector<std::string> Containing(std::string_view text) const {
-        std::vector<std::string> found;
-        for (const auto& line : lines_) {
-            if (line.find(text) != std::string::npos) found.push_back(line);
-        }
-        return found;
-    }
-
-  private:
-    std::vector<std::string> lines_;
-    Debug::Sink previous_;
-};
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -213,13 +193,13 @@ class PrefsTest : public testing::Test {
 };
 
 TEST_F(PrefsTest, FirstRunReadsTheCallersDefaults) {
-    LogLines log;
+    LogCapture log;
     Prefs::Open(dir_);
     EXPECT_EQ(Prefs::GetInt("volume", 7), 7);
     // The default belongs to the call, it is not remembered as if it had been written.
     EXPECT_EQ(Prefs::GetInt("volume", -3), -3);
     EXPECT_TRUE(fs::exists(File("prefs.db")));
-    EXPECT_THAT(log.All(), testing::IsEmpty());
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
 }
 
 TEST_F(PrefsTest, OpeningCreatesAMissingFolder) {
@@ -254,12 +234,12 @@ TEST_F(PrefsTest, ValuesAreReadBackAtOnceAndAfterReopening) {
         EXPECT_EQ(Prefs::GetInt(entry.key, 0), entry.value) << "key '" << entry.key << "'";
     }
     Prefs::Close();
-    LogLines log;
+    LogCapture log;
     Prefs::Open(dir_);
     for (const auto& entry : entries) {
         EXPECT_EQ(Prefs::GetInt(entry.key, 0), entry.value) << "key '" << entry.key << "'";
     }
-    EXPECT_THAT(log.All(), testing::IsEmpty());
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
 }
 
 TEST_F(PrefsTest, WithoutAnOpenStoreValuesStayInMemory) {
@@ -317,10 +297,10 @@ TEST_F(PrefsTest, AWriteSurvivesTheGameBeingKilled) {
         return std::string();
     });
     ASSERT_TRUE(WIFSIGNALED(child.status));
-    LogLines log;
+    LogCapture log;
     Prefs::Open(dir_);
     EXPECT_EQ(Prefs::GetInt("laps", 0), 6);
-    EXPECT_THAT(log.All(), testing::IsEmpty());
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
 }
 
 struct BrokenStore {
@@ -341,15 +321,15 @@ TEST_P(BrokenStoreTest, IsKeptAsideAndTheGameStartsOnDefaults) {
         WriteBytes(File("prefs.db" + suffix), bytes);
 
     {
-        LogLines lines;
+        LogCapture lines;
         Prefs::Open(dir_);
         EXPECT_EQ(Prefs::GetInt("volume", 9), 9);
         const fs::path aside = File("prefs.db.broken-1");
-        ASSERT_EQ(lines.All().size(), 1u) << testing::PrintToString(lines.All());
-        EXPECT_THAT(lines.All()[0], HasSubstr(aside.string()));
-        EXPECT_THAT(lines.All()[0], HasSubstr(File("prefs.db").string() + " "));
-        EXPECT_THAT(lines.All()[0], HasSubstr("default settings"));
-        EXPECT_THAT(lines.All()[0], Not(HasSubstr("\n")));
+        ASSERT_EQ(lines.lines().size(), 1u) << testing::PrintToString(lines.lines());
+        EXPECT_THAT(lines.lines()[0], HasSubstr(aside.string()));
+        EXPECT_THAT(lines.lines()[0], HasSubstr(File("prefs.db").string() + " "));
+        EXPECT_THAT(lines.lines()[0], HasSubstr("default settings"));
+        EXPECT_THAT(lines.lines()[0], Not(HasSubstr("\n")));
         for (const auto& [suffix, bytes] : original) {
             EXPECT_EQ(ReadBytes(fs::path(aside) += suffix), bytes) << "prefs.db" << suffix;
         }
@@ -357,10 +337,10 @@ TEST_P(BrokenStoreTest, IsKeptAsideAndTheGameStartsOnDefaults) {
 
     Prefs::SetInt("volume", 4);
     Prefs::Close();
-    LogLines reopened;
+    LogCapture reopened;
     Prefs::Open(dir_);
     EXPECT_EQ(Prefs::GetInt("volume", 9), 4);
-    EXPECT_THAT(reopened.All(), testing::IsEmpty());
+    EXPECT_THAT(reopened.lines(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenStoreTest,
@@ -377,14 +357,14 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenStoreTest,
 TEST_F(PrefsTest, EveryDamagedFileGetsItsOwnAsideName) {
     WriteBytes(File("prefs.db"), "first damaged file");
     {
-        LogLines quiet;
+        LogCapture quiet;
         Prefs::Open(dir_);
         Prefs::Close();
     }
     // A name taken by anything, even by a side file alone, is never reused.
     WriteBytes(File("prefs.db.broken-2-shm"), "someone's copy");
     WriteBytes(File("prefs.db"), "second damaged file");
-    LogLines log;
+    LogCapture log;
     Prefs::Open(dir_);
 
     EXPECT_EQ(ReadBytes(File("prefs.db.broken-1")), "first damaged file");
@@ -433,10 +413,10 @@ TEST_P(UnusableFolderTest, IsRefusedWithItsReasonAndChangesNothing) {
     GetParam().spoil(data);
     const auto before = Snapshot();
 
-    LogLines log;
+    LogCapture log;
     const std::string error = Prefs::Open(data);
     EXPECT_THAT(error, HasSubstr(GetParam().reason));
-    EXPECT_THAT(log.All(), testing::IsEmpty());
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
     EXPECT_EQ(Prefs::GetInt("volume", -1), -1);
     Prefs::SetInt("volume", 1);
     EXPECT_EQ(Prefs::GetInt("volume", -1), 1);
@@ -520,9 +500,9 @@ class FullDiskTest : public PrefsTest {
     }
 
     // What the child saw: how many lines it logged about failed writes, then its values.
-    static std::string Report(const LogLines& log) {
+    static std::string Report(const LogCapture& log) {
         return "failure lines " + std::to_string(log.Containing("could not be saved").size()) +
-               " of " + std::to_string(log.All().size()) + ", volume " +
+               " of " + std::to_string(log.lines().size()) + ", volume " +
                std::to_string(Prefs::GetInt("volume", -1)) + ", music " +
                std::to_string(Prefs::GetInt("music", -1)) + ", laps " +
                std::to_string(Prefs::GetInt("laps", -1));
@@ -531,7 +511,7 @@ class FullDiskTest : public PrefsTest {
 
 TEST_F(FullDiskTest, FailedWritesAreReportedOnceAndKeptInMemory) {
     ChildResult child = RunInChild([this] {
-        LogLines log;
+        LogCapture log;
         Prefs::Open(dir_);
         FillTheDisk();
         Prefs::SetInt("volume", 2);
@@ -544,18 +524,18 @@ TEST_F(FullDiskTest, FailedWritesAreReportedOnceAndKeptInMemory) {
     ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
     EXPECT_EQ(child.report, "failure lines 1 of 1, volume 2, music 6, laps 3");
 
-    LogLines log;
+    LogCapture log;
     Prefs::Open(dir_);
     EXPECT_EQ(Prefs::GetInt("volume", -1), 7);
     EXPECT_EQ(Prefs::GetInt("laps", -1), 3);
     EXPECT_EQ(Prefs::GetInt("music", -1), -1);
-    EXPECT_THAT(log.All(), testing::IsEmpty());
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
     EXPECT_FALSE(fs::exists(File("prefs.db.broken-1")));
 }
 
 TEST_F(FullDiskTest, ValuesThatFailedAreSavedWithTheNextWriteThatWorks) {
     ChildResult child = RunInChild([this] {
-        LogLines log;
+        LogCapture log;
         Prefs::Open(dir_);
         FillTheDisk();
         Prefs::SetInt("volume", 2);
@@ -577,7 +557,7 @@ TEST_F(FullDiskTest, OnlyTheWriteThatWorksIsAnnounced) {
     ChildResult child = RunInChild([this] {
         int committed = 0;
         Prefs::OnCommitted([&committed] { ++committed; });
-        LogLines log;
+        LogCapture log;
         Prefs::Open(dir_);
         FillTheDisk();
         Prefs::SetInt("volume", 2);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/headless/LevelSimulation.h"
+#include "app/headless/TouchPlan.h"
+
+// `carrera --bot`: wins a level by searching, not by a script. It holds on until the runner is
+// knocked down, then finds how late the finger may be lifted before that obstacle (the runner
+// standing there is safe) and every moment of pressing again that gets it past, and takes the
+// middle of the widest such moment, so the plan keeps its margins. Each trial replays the plan
+// from the start in a fresh game: the game is deterministic and a level replays in a few
+// milliseconds, so nothing has to be copied or restored, and no trial can leak into the next.
+class Bot {
+  public:
+    // One obstacle met: where the runner stood, and the times found around it.
+    struct Section {
+        double along = 0.0;
+        double release = 0.0;
+        // Where the runner stands once the finger is lifted there.
+        double stopAlong = 0.0;
+        // The latest lift that still stops the runner safely before it.
+        double latestRelease = 0.0;
+        double press = 0.0;
+        // The moments of pressing again that get past it, around `press`.
+        double earliestPress = 0.0;
+        double latestPress = 0.0;
+    };
+
+    struct Outcome {
+        bool won = false;
+        std::string why;
+        TouchPlan plan;
+        std::vector<Section> sections;
+        int trials = 0;
+        double gameSeconds = 0.0;
+        // When the winning plan wins.
+        double winAt = 0.0;
+    };
+
+    Bot(int level, std::uint64_t seed) : simulation_(level, seed) {}
+
+    Outcome Play();
+    // After a win: how long after the start of section `index`'s opening the next one starts
+    // (the obstacle's cycle as the standing runner sees it); zero when none comes within the
+    // longest wait the search tries.
+    double NextOpening(std::size_t index);
+
+  private:
+    LevelSimulation::Result Try(const TouchPlan& plan, const LevelSimulation::Watch& watch);
+    // Ends the plan's open stretch before the obstacle hit at `hit` and presses again past it.
+    bool Solve(TouchPlan& plan, const LevelSimulation::Result& hit, Section& section);
+    // The latest release of the open stretch after which the runner stands safe; below zero
+    // when even an immediate one does not.
+    double LatestRelease(const TouchPlan& plan, double hitAt);
+    // The widest run of presses after lifting at `lift` that get the runner past `passAt`,
+    // scanned `step` apart; its middle is the section's press.
+    bool Opening(const TouchPlan& plan, double lift, double step, double passAt, Section& section);
+    bool Passes(const TouchPlan& plan, double release, double press, double passAt);
+
+    LevelSimulation simulation_;
+    Outcome outcome_;
+};
