@@ -256,8 +256,8 @@ TEST_P(LevelFeel, EveryObstacleIsOnScreenASecondBeforeTheRunnerGetsThere) {
 INSTANTIATE_TEST_SUITE_P(Build, LevelFeel, ::testing::ValuesIn(ShippedLevels()));
 
 // A knock-down of the couple the camera follows bursts, flashes and asks for a new press: the
-// first level's winning run (the finger lifts and presses again after its fall), and runs whose
-// finger, after the start tap, is held down from the start into the first obstacle.
+// first level's kept knock-down run (the finger lifts and presses again after its fall), and runs
+// whose finger, after the start tap, is held down from the start into the first obstacle.
 struct KnockDown {
     int level;
     bool heldThrough;
@@ -278,7 +278,10 @@ class KnockDownFeel : public ::testing::TestWithParam<KnockDown> {
             Touch(1.5, true);
         } else {
             ScriptedInput script;
-            ASSERT_EQ(script.Load(WinningInput(GetParam().level).string()), "");
+            // The winning inputs meet no obstacle: the kept script of a run that does.
+            const std::string file =
+                "player/level" + std::to_string(GetParam().level) + "_knockdown.input";
+            ASSERT_EQ(script.Load(TestGame::Fixture(file).string()), "");
             for (const TouchEvent& event : script.events())
                 game.engine.input().Queue(event);
         }
