@@ -160,10 +160,14 @@ class BadRunTest : public ::testing::TestWithParam<BadRun> {
                    {"{readOnly}", (work_ / "readOnly").string()},
                    {"{asNobody}",
                     geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : ""},
-                   {"{chain}", CraftedOnce("chain", 3000, 1).string()},
-                   {"{fanOut}", CraftedOnce("fan-out", 8, 10).string()},
                    {"{win1}", WinningInput(1)},
                    {"{win2}", WinningInput(2)}};
+        // Thousands of files: written only for the rows that play them.
+        const std::string row = std::string(GetParam().environment) + GetParam().args;
+        if (row.find("{chain}") != std::string::npos)
+            places_.push_back({"{chain}", CraftedOnce("chain", 3000, 1).string()});
+        if (row.find("{fanOut}") != std::string::npos)
+            places_.push_back({"{fanOut}", CraftedOnce("fan-out", 8, 10).string()});
         for (const char* root : {"noLevels", "levelsFile", "badBuild", "gapBuild", "dirBuild",
                                  "brokenLevel3", "strangeLevel3", "hugeLevel3", "dirTemplate"})
             places_.push_back({"{" + std::string(root) + "}", (work_ / root).string()});

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "support/ScratchFolders.h"
+
 namespace fs = std::filesystem;
 
 Outcome RunCarrera(const std::string& args, const std::string& environment) {
@@ -34,6 +36,7 @@ fs::path FreshFolder(const std::string& what) {
         ("carrera-" + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(folder);
     fs::create_directories(folder);
+    RemoveAtExit(folder);
     return folder;
 }
 

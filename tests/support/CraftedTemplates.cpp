@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "support/ScratchFolders.h"
+
 namespace {
 
 void Write(const std::filesystem::path& path, const std::string& text) {
@@ -25,6 +27,7 @@ std::filesystem::path CraftedTemplateRoot(const std::string& name, int count, in
     const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
                                        ("carrera-crafted-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
+    RemoveAtExit(root);
     std::filesystem::create_directories(root / "levels");
     std::filesystem::create_directories(root / "assets");
     Write(root / "levels" / "build.json", R"({"scenes": ["00_boot.json", "01_level.json"]})");

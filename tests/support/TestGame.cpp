@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Time.h"
+#include "support/ScratchFolders.h"
 
 TestGame::TestGame(std::filesystem::path root) : engine(EngineOptions{std::move(root), 1}) {}
 
@@ -33,6 +34,7 @@ std::filesystem::path TestGame::WriteScratch(const std::string& name, const std:
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
                                          ("carrera-scratch-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    RemoveAtExit(folder);
     const std::filesystem::path file = folder / name;
     std::ofstream(file) << text;
     return file;
