@@ -1,8 +1,5 @@
 #include "support/CraftedTemplates.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <fstream>
 
 namespace {
@@ -21,10 +18,7 @@ std::string Placing(int next, int copies) {
 
 }  // namespace
 
-std::filesystem::path CraftedTemplateRoot(const std::string& name, int count, int copies) {
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
-                                       ("carrera-crafted-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(root);
+std::filesystem::path WriteCraftedGame(const std::filesystem::path& root, int count, int copies) {
     std::filesystem::create_directories(root / "levels");
     std::filesystem::create_directories(root / "assets");
     Write(root / "levels" / "build.json", R"({"scenes": ["00_boot.json", "01_level.json"]})");
