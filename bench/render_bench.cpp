@@ -2,7 +2,10 @@
 // running couples, obstacles, a slide, a pool with its geyser and a HUD, two seconds into the
 // race. Reported in wall time (a software GL driver draws on its own threads) with the draw calls
 // per frame as a counter; the goals are at most 60 draw calls and under 16.7 ms with llvmpipe.
-// The scene's collection alone (no GL) is measured beside it.
+// The scene's collection alone (no GL) is measured beside it, and on a shipped level played from
+// its winning script, what a frame costs the CPU to prepare for drawing (collection, the view,
+// the UI's vertices: no GL call, so nothing of the software rasteriser) against the cost of
+// simulating that same frame.
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -10,7 +13,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/headless/ScriptedInput.h"
 #include "app/window/GlWindow.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "render/Renderer.h"
 
@@ -64,5 +69,45 @@ void BM_CollectMidRaceScene(benchmark::State& state) {
         renderer.Animate(engine, static_cast<float>(kFrame));
 }
 BENCHMARK(BM_CollectMidRaceScene)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The second level from the start tap to the pendulums, from its winning script: eight seconds
+// in, then the frames the benchmarks go through.
+constexpr int kRaceFrames = 300;
+
+void ShippedRace(Engine& engine, benchmark::State& state) {
+    if (std::string error = engine.LoadBuild(); !error.empty()) state.SkipWithError(error.c_str());
+    if (std::string error = engine.LoadSceneNow(2); !error.empty())
+        state.SkipWithError(error.c_str());
+    ScriptedInput script;
+    const std::string input = std::string(CARRERA_SOURCE_ROOT) + "/tests/fixtures/win/level2.input";
+    if (std::string error = script.Load(input); !error.empty()) state.SkipWithError(error.c_str());
+    for (const TouchEvent& event : script.events())
+        engine.input().Queue(event);
+    for (int i = 0; i < 480; ++i)
+        engine.Tick(kFrame);
+}
+
+void BM_SimulateShippedFrame(benchmark::State& state) {
+    Engine engine;
+    ShippedRace(engine, state);
+    for (auto _ : state)
+        engine.Tick(kFrame);
+}
+BENCHMARK(BM_SimulateShippedFrame)->Iterations(kRaceFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_PrepareShippedFrame(benchmark::State& state) {
+    Offscreen(state);
+    Engine engine;
+    ShippedRace(engine, state);
+    Renderer renderer;
+    if (std::string error = renderer.Init(); !error.empty()) state.SkipWithError(error.c_str());
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Tick(kFrame);
+        state.ResumeTiming();
+        renderer.Prepare(engine, static_cast<float>(kFrame));
+    }
+}
+BENCHMARK(BM_PrepareShippedFrame)->Iterations(kRaceFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -97,10 +97,8 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     const auto h = static_cast<GLsizei>(box.size().y + 0.5f);
     glViewport(x, y, w, h);
 
-    Animate(engine, dt);
-    CameraView view = engine.cameras().view();
-    view.position += feedback_.Shake(view.rotation * glm::vec3(1.0f, 0.0f, 0.0f),
-                                     view.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
+    Prepare(engine, dt, speaker);
+    const CameraView& view = view_;
     const glm::mat4 viewProj = view.Projection() * view.ViewMatrix();
 
     // Opaque things front to back, then what lies behind them all (the sea, the sky), then what
@@ -134,15 +132,22 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    uiDrawer_.Draw(uiProgram_, uiVertices_, stats_);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon>& speaker) {
+    Animate(engine, dt);
+    view_ = engine.cameras().view();
+    view_.position += feedback_.Shake(view_.rotation * glm::vec3(1.0f, 0.0f, 0.0f),
+                                      view_.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
     engine.canvas().CollectDrawn(engine.objects(), drawnUi_);
     const UiBuilder ui(font_);
     ui.Build(drawnUi_, uiVertices_);
     feedback_.AddOverlay(ui, uiVertices_);
     if (speaker) ui.AddSpeaker(*speaker, uiVertices_);
-    uiDrawer_.Draw(uiProgram_, uiVertices_, stats_);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
 }
 
 void Renderer::Animate(Engine& engine, float dt) {

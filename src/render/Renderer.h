@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/view/CameraView.h"
 #include "render/FontAtlas.h"
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
@@ -17,7 +18,6 @@
 #include "render/UiDrawer.h"
 
 class Engine;
-struct CameraView;
 
 // Draws a running game with OpenGL ES 3 into the current framebuffer: sky, tracks, the
 // primitives of every MeshRenderer (one instanced draw per shape), characters, blob shadows,
@@ -40,6 +40,10 @@ class Renderer {
     // the front end's mute button, when it is up.
     void Render(Engine& engine, int width, int height, float dt,
                 const std::optional<SpeakerIcon>& speaker = std::nullopt);
+    // What a frame costs the CPU before any GL call: the scene collected into instances, the
+    // view with its shake, the UI's vertices. Render does it first; benchmarks time it alone.
+    void Prepare(Engine& engine, float dt,
+                 const std::optional<SpeakerIcon>& speaker = std::nullopt);
     // Follows the scene through a frame that is not drawn (the frames before a screenshot), so
     // characters are mid-motion in the one that is.
     void Animate(Engine& engine, float dt);
@@ -74,6 +78,7 @@ class Renderer {
     TrackDrawer tracks_;
     SceneCollector collector_;
     HitFeedback feedback_;
+    CameraView view_;
     FrameDraw frame_;
     std::vector<GameObject*> drawnUi_;
     std::vector<UiVertex> uiVertices_;

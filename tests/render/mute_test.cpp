@@ -81,7 +81,6 @@ class FrontEnd {
     explicit FrontEnd(TestGame& game) : mute(cues), game_(game) {
         pointer.SetWindowSize(kWindowWidth, kWindowHeight);
         EventBase::SetTraceSink([this](std::string_view event, std::string_view) {
-            mute.OnEvent(event);
             if (event == TapToStartPrueba::iniciarCarrera.Name()) ++raceStarts;
         });
         mute.Observe(game_.engine);
@@ -166,19 +165,19 @@ TEST_F(Mute, APressOnTheButtonTogglesTheSoundAndNeverReachesTheGame) {
             front.Send(Tap(Source::Finger, kElsewhere));
             front.Frames(60);
             ASSERT_EQ(front.raceStarts, 1) << what;
-            ASSERT_FALSE(front.mute.shown()) << what;
+            ASSERT_TRUE(front.mute.shown()) << what << ": it stays up through the race";
             front.touchesSeen = 0;
         }
         front.Send(Tap(c.source, places[c.where]));
         front.Frames(60);
 
         // The space bar has no place of its own: it is always the game's finger.
-        const bool toggles = c.where == kOnIt && !c.raceOn && c.source != Source::Space;
+        const bool toggles = c.where == kOnIt && c.source != Source::Space;
         EXPECT_EQ(front.cues.muted(), toggles) << what;
         EXPECT_EQ(Prefs::GetInt("sonido", -1), toggles ? 0 : -1) << what;
         EXPECT_EQ(front.touchesSeen, toggles ? 0 : 1) << what;
-        EXPECT_EQ(front.raceStarts, toggles ? 0 : 1) << what;
-        EXPECT_EQ(front.mute.shown(), toggles) << what;
+        EXPECT_EQ(front.raceStarts, c.raceOn || !toggles ? 1 : 0) << what;
+        EXPECT_TRUE(front.mute.shown()) << what;
     }
 }
 
@@ -206,7 +205,7 @@ TEST_F(Mute, TheChoiceOutlivesARestartOfTheFrontEndAndTheMKeyIsTheSameSwitch) {
     fs::remove_all(dir);
 }
 
-TEST_F(Mute, TheButtonIsUpOnEveryStartScreenAndNowhereElse) {
+TEST_F(Mute, TheButtonIsUpOnEveryLevelFromItsStartScreenThroughItsRaceAndNotOnTheBootScene) {
     TestGame game;
     ASSERT_EQ(StartLevel(game, 0), "");
     FrontEnd front(game);
@@ -219,7 +218,7 @@ TEST_F(Mute, TheButtonIsUpOnEveryStartScreenAndNowhereElse) {
         EXPECT_TRUE(front.mute.shown()) << "level " << level << how;
         front.Send(Tap(Source::Finger, kElsewhere));
         front.Frames(60);
-        EXPECT_FALSE(front.mute.shown()) << "level " << level << how << ", once the race is on";
+        EXPECT_TRUE(front.mute.shown()) << "level " << level << how << ", once the race is on";
     };
     for (int level : ShippedLevels())
         startScreen(level, "");
@@ -271,7 +270,7 @@ bool White(const glm::vec3& pixel) {
     return glm::all(glm::greaterThan(pixel, glm::vec3(0.85f)));
 }
 
-TEST_F(Mute, TheScreenshotShowsTheSpeakerOnTheStartScreenAndNotOnceTheRaceIsOn) {
+TEST_F(Mute, TheScreenshotShowsTheSpeakerOnTheStartScreenAndDuringTheRace) {
     // Spots of the icon, in its radius from its centre: the speaker's box, the outer sound wave
     // and the middle of the cross (between the waves, so bare disc when the sound is on).
     const auto spot = [](float x, float y) {
@@ -291,7 +290,7 @@ TEST_F(Mute, TheScreenshotShowsTheSpeakerOnTheStartScreenAndNotOnceTheRaceIsOn) 
         {"start screen", "--level 1 --at 1", false, true},
         {"start screen, muted", "--level 1 --at 1", true, true},
         {"the first level's start screen, after the boot scene", "--at 2", false, true},
-        {"race on", "--level 1 --at 10 --input " + win, false, false},
+        {"race on", "--level 1 --at 10 --input " + win, false, true},
     };
     for (const auto& c : cases) {
         const fs::path data = FreshFolder("shot");

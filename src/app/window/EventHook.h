@@ -2,7 +2,6 @@
 
 #include <iosfwd>
 
-class MuteButton;
 class SoundCues;
 
 // The game's events reach the front end only while the window is up, and never after. With a
@@ -10,7 +9,7 @@ class SoundCues;
 // them to the browser's console).
 class EventHook {
   public:
-    EventHook(SoundCues& cues, MuteButton& mute, std::ostream* timeline = nullptr);
+    EventHook(SoundCues& cues, std::ostream* timeline = nullptr);
     ~EventHook();
     EventHook(const EventHook&) = delete;
     EventHook& operator=(const EventHook&) = delete;

@@ -37,18 +37,11 @@ bool MuteButton::Handle(const SDL_Event& event, const PointerInput& pointer) {
     return toggles;
 }
 
-void MuteButton::OnEvent(std::string_view event) {
-    if (event == TapToStartPrueba::iniciarCarrera.Name() || event == Intro::inicioCarrera.Name()) {
-        raceStarted_ = true;
-    }
-}
-
 void MuteButton::Observe(const Engine& engine) {
     // A gate lives as long as its scene (it only switches itself off): once it is gone, a scene
-    // was loaded, and the new one starts with its race still to come.
+    // was loaded, and the new one is looked at afresh.
     if (gate_) return;
     gate_ = StartGate(engine);
-    raceStarted_ = false;
 }
 
 std::optional<SpeakerIcon> MuteButton::icon() const {

@@ -1,0 +1,435 @@
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/headless/ScriptedInput.h"
+#include "obstacles/EmpujarCuadrado.h"
+#include "obstacles/LanzarBala.h"
+#include "obstacles/Martillo.h"
+#include "obstacles/ObstaculoShake.h"
+#include "obstacles/Pendulo.h"
+#include "obstacles/PenduloVariante.h"
+#include "obstacles/Piston.h"
+#include "obstacles/RotarAspas.h"
+#include "obstacles/RotarObstaculo.h"
+#include "obstacles/SemiDona.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/store/Prefs.h"
+#include "platform/track/PathFollower.h"
+#include "platform/view/MeshRenderer.h"
+#include "platform/view/ParticleSystem.h"
+#include "render/FrameCapture.h"
+#include "render/OffscreenGl.h"
+#include "render/Renderer.h"
+#include "support/EventLog.h"
+#include "support/ShippedLevels.h"
+#include "support/TestGame.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// A pixel counts as changed when its colour moved this far (RGB, 0..1 each).
+constexpr float kChanged = 0.25f;
+
+float Difference(const FrameCapture& a, const FrameCapture& b, int x, int y) {
+    return glm::length(glm::vec3(a.At(x, y) - b.At(x, y)));
+}
+
+// The pixels (every second one each way) where two pictures differ.
+std::vector<int> Differing(const FrameCapture& a, const FrameCapture& b, float threshold) {
+    std::vector<int> out;
+    for (int y = 0; y < a.height(); y += 2) {
+        for (int x = 0; x < a.width(); x += 2) {
+            if (Difference(a, b, x, y) > threshold) out.push_back(y * a.width() + x);
+        }
+    }
+    return out;
+}
+
+// The largest share of the screen one colour takes, colours told apart in steps of an eighth.
+double LargestColourShare(const FrameCapture& picture) {
+    std::map<int, int> bins;
+    int samples = 0;
+    for (int y = 0; y < picture.height(); y += 6) {
+        for (int x = 0; x < picture.width(); x += 6) {
+            const glm::ivec3 c(glm::vec3(picture.At(x, y)) * 7.99f);
+            ++bins[c.r * 64 + c.g * 8 + c.b];
+            ++samples;
+        }
+    }
+    int largest = 0;
+    for (const auto& [bin, count] : bins)
+        largest = std::max(largest, count);
+    return static_cast<double>(largest) / samples;
+}
+
+bool IsObstacle(const GameObject& object) {
+    return object.GetComponent<Piston>() || object.GetComponent<RotarAspas>() ||
+           object.GetComponent<Pendulo>() || object.GetComponent<PenduloVariante>() ||
+           object.GetComponent<Martillo>() || object.GetComponent<EmpujarCuadrado>() ||
+           object.GetComponent<RotarObstaculo>() || object.GetComponent<SemiDona>() ||
+           object.GetComponent<ObstaculoShake>() || object.GetComponent<LanzarBala>();
+}
+
+bool Under(const GameObject& object, const GameObject& root) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+// A shipped level played from its winning script, drawn offscreen as a player sees it.
+class LevelFeel : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(OffscreenGl::Open(), "");
+        ASSERT_EQ(renderer.Init(), "");
+        ASSERT_EQ(game.engine.LoadBuild(), "");
+        ASSERT_EQ(game.engine.LoadSceneNow(GetParam()), "");
+        ScriptedInput script;
+        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
+        for (const TouchEvent& event : script.events())
+            game.engine.input().Queue(event);
+        runner = game.engine.Find("Jugador");
+        ASSERT_NE(runner, nullptr);
+    }
+    void TearDown() override { Prefs::Close(); }
+
+    // `dt` 0 draws the same moment again without moving the figures on.
+    FrameCapture Draw(float dt = kFrame) {
+        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, dt);
+        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
+    }
+    // Plays one frame, following the scene in the renderer as the window does.
+    void Step() {
+        game.Frames(1);
+        renderer.Animate(game.engine, kFrame);
+    }
+    bool Racing() const {
+        const bool started = events.Count("TapToStartPrueba.iniciarCarrera") > 0 ||
+                             events.Count("Intro.inicioCarrera") > 0;
+        const bool over = events.Count("MovJugadorPrueba.seTiraPorElTobogan") > 0 ||
+                          events.Count("Jugador.llegoMeta") > 0 ||
+                          events.Count("Bailarines.terminoNivel") > 0 ||
+                          events.Count("EnemigosPrueba.llegoAlaMeta") > 0;
+        return started && !over && Time::time > 1.5;
+    }
+    // Draws with the chosen renderers switched off, then puts them back.
+    FrameCapture DrawWithout(const std::function<bool(const GameObject&)>& hide) {
+        std::vector<MeshRenderer*> off;
+        for (const auto& object : game.engine.objects()) {
+            if (!hide(*object)) continue;
+            for (const auto& component : object->components()) {
+                auto* shape = dynamic_cast<MeshRenderer*>(component.get());
+                if (shape != nullptr && shape->enabled()) {
+                    shape->SetEnabled(false);
+                    off.push_back(shape);
+                }
+            }
+        }
+        FrameCapture picture = Draw(0.0f);
+        for (MeshRenderer* shape : off)
+            shape->SetEnabled(true);
+        return picture;
+    }
+    // Of the couple's own pixels (what it shows with nothing else drawn), the share that
+    // something else covers in the full picture.
+    double CoupleHidden(const FrameCapture& full) {
+        const FrameCapture alone =
+            DrawWithout([this](const GameObject& o) { return !Under(o, *runner); });
+        const FrameCapture empty = DrawWithout([](const GameObject&) { return true; });
+        const std::vector<int> couple = Differing(alone, empty, 0.1f);
+        if (couple.size() < 100) return 0.0;
+        int covered = 0;
+        for (int at : couple) {
+            const int x = at % full.width();
+            const int y = at / full.width();
+            if (Difference(full, alone, x, y) > kChanged + 0.1f) ++covered;
+        }
+        return static_cast<double>(covered) / couple.size();
+    }
+
+    TestGame game;
+    EventLog events;
+    Renderer renderer;
+    GameObject* runner = nullptr;
+};
+
+TEST_P(LevelFeel, NoColourFillsTheScreenAndNothingHidesTheCoupleDuringTheRace) {
+    // Every fifth of a second of the race, and the moments a blade once filled the lens.
+    std::vector<double> extra = {11.95, 11.967};
+    int checked = 0;
+    while (Time::time < 70.0 && (Time::time < 3.0 || Racing() || checked == 0)) {
+        Step();
+        const double t = Time::time;
+        const bool sample = std::fmod(t + 1e-6, 0.2) < kFrame - 1e-6 ||
+                            std::any_of(extra.begin(), extra.end(),
+                                        [t](double e) { return std::abs(e - t) < kFrame / 2; });
+        if (!Racing() || !sample) continue;
+        ++checked;
+        const FrameCapture full = Draw(0.0f);
+        EXPECT_LE(LargestColourShare(full), 0.6) << "at " << t << " s";
+        EXPECT_LE(CoupleHidden(full), 0.3) << "at " << t << " s";
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// The highest point of an object's shapes, wherever it is in its motion now.
+float TopOf(const GameObject& root) {
+    std::vector<MeshRenderer*> shapes;
+    root.GetComponentsInChildren(shapes);
+    float top = -1e9f;
+    for (const MeshRenderer* shape : shapes) {
+        const GameObject& o = shape->gameObject();
+        top = std::max(top, o.transform.position().y +
+                                0.5f * shape->size.y * std::abs(o.transform.lossyScale().y));
+    }
+    return top;
+}
+
+TEST_P(LevelFeel, EveryObstacleIsOnScreenASecondBeforeTheRunnerGetsThere) {
+    struct Watched {
+        GameObject* obstacle;
+        bool checked = false;
+        bool seen = false;
+        double at = 0.0;
+        // The highest its shapes reached, and the course's height under it.
+        float top = -1e9f;
+        float ground = 1e9f;
+    };
+    std::vector<Watched> watched;
+    for (const auto& object : game.engine.objects()) {
+        // A cannon stands beside the course: what the runner meets is its ball.
+        if (IsObstacle(*object) && object->GetComponent<LanzarBala>() == nullptr)
+            watched.push_back({object.get()});
+    }
+    ASSERT_FALSE(watched.empty());
+    const float speed = runner->GetComponent<PathFollower>()->speed;
+    while (Time::time < 70.0 && (Time::time < 3.0 || Racing())) {
+        Step();
+        const glm::vec3 at = runner->transform.position();
+        for (Watched& w : watched) {
+            const glm::vec3 place = w.obstacle->transform.position();
+            w.top = std::max(w.top, TopOf(*w.obstacle));
+            if (std::abs(at.z - place.z) < 0.5f) w.ground = std::min(w.ground, at.y);
+            const float ahead = at.z - place.z;
+            if (w.checked || !Racing() || ahead > speed * 1.0f || ahead < 0.0f) continue;
+            w.checked = true;
+            w.at = Time::time;
+            // The obstacle with what stands at its place without a part in the game (its
+            // housing, its post).
+            const auto part = [&](const GameObject& o) {
+                const GameObject* root = &o;
+                while (root->parent() != nullptr)
+                    root = root->parent();
+                const glm::vec3 p = root->transform.position();
+                return Under(o, *w.obstacle) ||
+                       (std::abs(p.x - place.x) < 0.5f && std::abs(p.z - place.z) < 0.5f &&
+                        root->components().empty());
+            };
+            const FrameCapture full = Draw(0.0f);
+            w.seen = Differing(full, DrawWithout(part), 0.1f).size() > 20;
+        }
+    }
+    for (const Watched& w : watched) {
+        // Beside the couple's lane and never run past, or sunk under the course where it
+        // swells before the slide: out of the runner's way, so nothing to read.
+        if (!w.checked || w.top < w.ground) continue;
+        EXPECT_TRUE(w.seen) << w.obstacle->name << " at z " << w.obstacle->transform.position().z
+                            << ", " << w.at << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Build, LevelFeel, ::testing::ValuesIn(ShippedLevels()));
+
+// A knock-down of the couple the camera follows bursts, flashes and asks for a new press: the
+// first level's kept knock-down run (the finger lifts and presses again after its fall), and runs
+// whose finger, after the start tap, is held down from the start into the first obstacle.
+struct KnockDown {
+    int level;
+    bool heldThrough;
+    // Nothing falls before this, so the frames up to it need not be drawn.
+    double quietUntil;
+};
+
+class KnockDownFeel : public ::testing::TestWithParam<KnockDown> {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(OffscreenGl::Open(), "");
+        ASSERT_EQ(renderer.Init(), "");
+        ASSERT_EQ(game.engine.LoadBuild(), "");
+        ASSERT_EQ(game.engine.LoadSceneNow(GetParam().level), "");
+        if (GetParam().heldThrough) {
+            Touch(0.2, true);
+            Touch(0.3, false);
+            Touch(1.5, true);
+        } else {
+            ScriptedInput script;
+            // The winning inputs meet no obstacle: the kept script of a run that does.
+            const std::string file =
+                "player/level" + std::to_string(GetParam().level) + "_knockdown.input";
+            ASSERT_EQ(script.Load(TestGame::Fixture(file).string()), "");
+            for (const TouchEvent& event : script.events())
+                game.engine.input().Queue(event);
+        }
+        runner = game.engine.Find("Jugador");
+        ASSERT_NE(runner, nullptr);
+    }
+    void TearDown() override { Prefs::Close(); }
+
+    void Touch(double at, bool down) {
+        game.engine.input().Queue(TouchEvent{at, down, glm::vec2(540.0f, 1300.0f)});
+    }
+    FrameCapture Draw() {
+        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, kFrame);
+        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
+    }
+    void Step() {
+        game.Frames(1);
+        renderer.Animate(game.engine, kFrame);
+    }
+    bool BurstBesideTheCouple() const {
+        for (const auto& object : game.engine.objects()) {
+            const auto* effect = object->GetComponent<ParticleSystem>();
+            if (effect != nullptr && effect->preset == ParticlePreset::Hit && effect->isPlaying() &&
+                effect->playTime() < 1e-6 &&
+                glm::distance(object->transform.position(), runner->transform.position()) < 2.5f)
+                return true;
+        }
+        return false;
+    }
+
+    TestGame game;
+    Renderer renderer;
+    GameObject* runner = nullptr;
+};
+
+TEST_P(KnockDownFeel, TheFrameOfAKnockDownBurstsAndTheHintWaitsForThePress) {
+    while (Time::time < GetParam().quietUntil)
+        Step();
+    FrameCapture before;
+    bool hit = false;
+    while (!hit && Time::time < 40.0) {
+        before = Draw();
+        game.Frames(1);
+        hit = BurstBesideTheCouple();
+    }
+    ASSERT_TRUE(hit) << "no knock-down";
+    const double at = Time::time;
+    EXPECT_FALSE(renderer.feedback().hinting());
+    const FrameCapture burst = Draw();
+    const double share = static_cast<double>(Differing(before, burst, kChanged).size()) /
+                         (before.width() * before.height() / 4);
+    EXPECT_GT(share, 0.1) << "at " << at << " s";
+    EXPECT_TRUE(renderer.feedback().hinting());
+    if (GetParam().heldThrough) {
+        // Held through the fall and the stand-up after it: the hint keeps asking.
+        while (Time::time < at + 5.0) {
+            Step();
+            EXPECT_TRUE(renderer.feedback().hinting()) << Time::time;
+        }
+        Touch(Time::time, false);
+        Touch(Time::time + 0.2, true);
+    }
+    while (!game.engine.input().down() && Time::time < at + 20.0) {
+        EXPECT_TRUE(renderer.feedback().hinting()) << Time::time;
+        Step();
+    }
+    EXPECT_TRUE(game.engine.input().down());
+    EXPECT_FALSE(renderer.feedback().hinting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Build, KnockDownFeel,
+                         ::testing::Values(KnockDown{1, false, 15.5}, KnockDown{2, true, 2.0},
+                                           KnockDown{5, true, 1.5}, KnockDown{8, true, 2.0}));
+
+// The pose button at a main-flow start screen: each press shows a clearly different partner.
+struct PosePress {
+    int level;
+    int presses;
+};
+
+class PoseButtonFeel : public ::testing::TestWithParam<PosePress> {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(OffscreenGl::Open(), "");
+        ASSERT_EQ(renderer.Init(), "");
+        ASSERT_EQ(game.engine.LoadBuild(), "");
+        ASSERT_EQ(game.engine.LoadSceneNow(GetParam().level), "");
+    }
+    void TearDown() override { Prefs::Close(); }
+
+    // Runs `seconds` of frames, the renderer following, then draws the frame after them.
+    FrameCapture DrawAfter(double seconds) {
+        const double until = Time::time + seconds;
+        while (Time::time < until) {
+            game.Frames(1);
+            renderer.Animate(game.engine, kFrame);
+        }
+        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, 0.0f);
+        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
+    }
+    FrameCapture DrawWithoutPartner() {
+        std::vector<MeshRenderer*> shapes;
+        game.engine.Find("Esposa")->parent()->GetComponentsInChildren(shapes);
+        std::vector<MeshRenderer*> partner;
+        for (MeshRenderer* shape : shapes) {
+            if (shape->gameObject().name.rfind("Pose", 0) == 0 && shape->enabled()) {
+                shape->SetEnabled(false);
+                partner.push_back(shape);
+            }
+        }
+        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, 0.0f);
+        FrameCapture picture = FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
+        for (MeshRenderer* shape : partner)
+            shape->SetEnabled(true);
+        return picture;
+    }
+    void TapPose() {
+        const GameObject* button = game.engine.Find("POSE");
+        const glm::vec2 at = button->GetComponent<RectTransform>()->ScreenRect().center();
+        game.engine.input().Queue(TouchEvent{Time::time, true, at});
+        game.engine.input().Queue(TouchEvent{Time::time + 0.05, false, at});
+    }
+
+    TestGame game;
+    Renderer renderer;
+};
+
+TEST_P(PoseButtonFeel, EachPressChangesTheShapeOfThePartnerOnScreen) {
+    for (int press = 0; press < GetParam().presses; ++press) {
+        TapPose();
+        DrawAfter(0.3);
+    }
+    // The intro camera has come to rest and the figures have eased into their poses.
+    const FrameCapture before = DrawAfter(1.0);
+    const std::vector<int> partner = Differing(before, DrawWithoutPartner(), 0.1f);
+    ASSERT_GT(partner.size(), 50u);
+    TapPose();
+    const FrameCapture after = DrawAfter(1.0);
+    int changed = 0;
+    for (int at : partner) {
+        if (Difference(before, after, at % before.width(), at / before.width()) > kChanged)
+            ++changed;
+    }
+    EXPECT_GE(static_cast<double>(changed) / partner.size(), 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainFlow, PoseButtonFeel,
+                         ::testing::Values(PosePress{1, 0}, PosePress{1, 1}, PosePress{1, 2},
+                                           PosePress{4, 0}, PosePress{8, 1}));
+
+}  // namespace
