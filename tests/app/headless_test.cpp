@@ -103,16 +103,6 @@ fs::path ShippedGameWith(const fs::path& root, const std::string& level, const s
     return root;
 }
 
-// Written once: thousands of files that every row would otherwise write again.
-fs::path CraftedOnce(const std::string& name, int count, int copies) {
-    static std::map<std::string, fs::path> made;
-    auto found = made.find(name);
-    if (found == made.end()) {
-        found = made.emplace(name, CraftedTemplateRoot(name, count, copies)).first;
-    }
-    return found->second;
-}
-
 class BadRunTest : public ::testing::TestWithParam<BadRun> {
   protected:
     static constexpr int kStored = 4321;
@@ -147,10 +137,13 @@ class BadRunTest : public ::testing::TestWithParam<BadRun> {
         ShippedGameWith(
             work_ / "hugeLevel3", "03_level.json",
             R"({"objects": [{"name": "A", "layer": ")" + std::string(100000, '9') + R"("}]})");
-        const fs::path dirTemplate = work_ / "dirTemplate";
-        fs::copy(CraftedOnce("two", 2, 1), dirTemplate, fs::copy_options::recursive);
+        const fs::path dirTemplate = WriteCraftedGame(work_ / "dirTemplate", 2, 1);
         fs::remove(dirTemplate / "assets" / "T0.json");
         fs::create_directory(dirTemplate / "assets" / "T0.json");
+        // Thousands of files: written only for the rows that play them.
+        const std::string row = std::string(GetParam().environment) + GetParam().args;
+        if (row.find("{chain}") != std::string::npos) WriteCraftedGame(work_ / "chain", 3000, 1);
+        if (row.find("{fanOut}") != std::string::npos) WriteCraftedGame(work_ / "fanOut", 8, 10);
         places_ = {{"{data}", data_.string()},
                    {"{file}", file_.string()},
                    {"{work}", work_.string()},
@@ -162,21 +155,19 @@ class BadRunTest : public ::testing::TestWithParam<BadRun> {
                     geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : ""},
                    {"{win1}", WinningInput(1)},
                    {"{win2}", WinningInput(2)}};
-        // Thousands of files: written only for the rows that play them.
-        const std::string row = std::string(GetParam().environment) + GetParam().args;
-        if (row.find("{chain}") != std::string::npos)
-            places_.push_back({"{chain}", CraftedOnce("chain", 3000, 1).string()});
-        if (row.find("{fanOut}") != std::string::npos)
-            places_.push_back({"{fanOut}", CraftedOnce("fan-out", 8, 10).string()});
-        for (const char* root : {"noLevels", "levelsFile", "badBuild", "gapBuild", "dirBuild",
-                                 "brokenLevel3", "strangeLevel3", "hugeLevel3", "dirTemplate"})
+        for (const char* root :
+             {"noLevels", "levelsFile", "badBuild", "gapBuild", "dirBuild", "brokenLevel3",
+              "strangeLevel3", "hugeLevel3", "dirTemplate", "chain", "fanOut"})
             places_.push_back({"{" + std::string(root) + "}", (work_ / root).string()});
         if (GetParam().spoil != nullptr) GetParam().spoil(data_, file_);
     }
     void TearDown() override {
         Prefs::Close();
         std::error_code error;
-        fs::permissions(data_, fs::perms::owner_all, fs::perm_options::add, error);
+        for (const fs::path& folder : {data_, work_ / "readOnly"})
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(data_, error);
+        fs::remove_all(work_, error);
     }
 
     std::string Fill(std::string text) const {

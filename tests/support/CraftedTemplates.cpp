@@ -1,11 +1,6 @@
 #include "support/CraftedTemplates.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <fstream>
-
-#include "support/ScratchFolders.h"
 
 namespace {
 
@@ -23,11 +18,7 @@ std::string Placing(int next, int copies) {
 
 }  // namespace
 
-std::filesystem::path CraftedTemplateRoot(const std::string& name, int count, int copies) {
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
-                                       ("carrera-crafted-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(root);
-    RemoveAtExit(root);
+std::filesystem::path WriteCraftedGame(const std::filesystem::path& root, int count, int copies) {
     std::filesystem::create_directories(root / "levels");
     std::filesystem::create_directories(root / "assets");
     Write(root / "levels" / "build.json", R"({"scenes": ["00_boot.json", "01_level.json"]})");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -152,13 +153,31 @@ void PrintTo(const Crafted& crafted, std::ostream* out) {
     *out << crafted.name;
 }
 
+// Thousands of files: they go when the test ends, however it ends.
+class CraftedGame {
+  public:
+    CraftedGame(const std::string& name, int count, int copies)
+        : root_(WriteCraftedGame(std::filesystem::path(::testing::TempDir()) /
+                                     ("carrera-crafted-" + name + "-" + std::to_string(getpid())),
+                                 count, copies)) {}
+    ~CraftedGame() {
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+    CraftedGame(const CraftedGame&) = delete;
+    CraftedGame& operator=(const CraftedGame&) = delete;
+    const std::filesystem::path& root() const { return root_; }
+
+  private:
+    std::filesystem::path root_;
+};
+
 class CraftedTemplates : public ::testing::TestWithParam<Crafted> {};
 
 TEST_P(CraftedTemplates, AreRefusedWithAMessageThatNamesTheFileInsteadOfCrashing) {
     const Crafted& crafted = GetParam();
-    const std::filesystem::path root =
-        CraftedTemplateRoot(crafted.name, crafted.count, crafted.copies);
-    TestGame game(root);
+    const CraftedGame written(crafted.name, crafted.count, crafted.copies);
+    TestGame game(written.root());
     ASSERT_EQ(game.engine.LoadBuild(), "");
     const std::string error = game.engine.LoadSceneNow(1);
     EXPECT_EQ(error.rfind("levels/01_level.json: assets/T0.json: ", 0), 0u) << error;
@@ -182,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CraftedTemplatesWithinTheLimits, BuildEveryObject) {
-    TestGame game(CraftedTemplateRoot("small_fan_out", 4, 10));
+    const CraftedGame written("small_fan_out", 4, 10);
+    TestGame game(written.root());
     ASSERT_EQ(game.engine.LoadBuild(), "");
     ASSERT_EQ(game.engine.LoadSceneNow(1), "");
     EXPECT_EQ(game.engine.objects().size(), 1111u);
