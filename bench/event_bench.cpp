@@ -11,6 +11,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameEvent.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

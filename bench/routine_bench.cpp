@@ -9,6 +9,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/TimerQueue.h"
 

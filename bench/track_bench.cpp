@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/track/PathFollower.h"
 #include "platform/track/TrackSystem.h"

@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
 
 namespace {

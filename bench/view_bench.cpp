@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/view/Animator.h"
 #include "platform/view/Camera.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/VirtualCamera.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "app/headless/BotCommand.h"
 #include "app/headless/CommandLine.h"
+#include "app/headless/Difficulty.h"
 #include "app/headless/EchoToken.h"
 #include "app/headless/GameStart.h"
 #include "app/headless/HeadlessRunner.h"
@@ -71,6 +72,10 @@ int main(int argc, char** argv) {
     if (options.mode == RunMode::Bot) {
         BotCommand bot(std::cout);
         return bot.Run(options);
+    }
+    if (options.mode == RunMode::Difficulty) {
+        Difficulty difficulty(std::cout, 100);
+        return difficulty.Run(options);
     }
     // Whatever the run needs is checked before anything is opened, so a bad folder or file
     // costs no stored value; only then is the data folder taken for this copy of the game.

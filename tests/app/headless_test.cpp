@@ -444,8 +444,13 @@ TEST_P(LevelListTest, PlaysEachLevelAsARunOfItsOwnAndPrintsEveryTimeline) {
 }
 
 std::string StandingStill() {
+    // Every test process writes it while its tests are listed, as others read it: written
+    // beside it and renamed over it, so no run ever reads it half written.
     const fs::path script = fs::path(::testing::TempDir()) / "carrera-stand-still.input";
-    WriteFile(script, "# the start tap, then nobody runs\n0.3 press 540 900\n0.4 release\n");
+    fs::path written = script;
+    written += "." + std::to_string(getpid());
+    WriteFile(written, "# the start tap, then nobody runs\n0.3 press 540 900\n0.4 release\n");
+    fs::rename(written, script);
     return script.string();
 }
 

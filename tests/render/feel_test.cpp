@@ -255,11 +255,12 @@ TEST_P(LevelFeel, EveryObstacleIsOnScreenASecondBeforeTheRunnerGetsThere) {
 
 INSTANTIATE_TEST_SUITE_P(Build, LevelFeel, ::testing::ValuesIn(ShippedLevels()));
 
-// A knock-down of the couple the camera follows bursts, flashes and asks for a new press: runs
-// whose finger, after the start tap, is held down into the first obstacle and through the fall
-// (a winning run may have no fall at all).
+// A knock-down of the couple the camera follows bursts, flashes and asks for a new press: the
+// first level's kept knock-down run (the finger lifts and presses again after its fall), and runs
+// whose finger, after the start tap, is held down from the start into the first obstacle.
 struct KnockDown {
     int level;
+    bool heldThrough;
     // Nothing falls before this, so the frames up to it need not be drawn.
     double quietUntil;
 };
@@ -271,11 +272,19 @@ class KnockDownFeel : public ::testing::TestWithParam<KnockDown> {
         ASSERT_EQ(renderer.Init(), "");
         ASSERT_EQ(game.engine.LoadBuild(), "");
         ASSERT_EQ(game.engine.LoadSceneNow(GetParam().level), "");
-        // The start tap, then a finger held down from then on.
-        ScriptedInput script;
-        ASSERT_EQ(script.Load(TestGame::Fixture("held.input").string()), "");
-        for (const TouchEvent& event : script.events())
-            game.engine.input().Queue(event);
+        if (GetParam().heldThrough) {
+            Touch(0.2, true);
+            Touch(0.3, false);
+            Touch(1.5, true);
+        } else {
+            ScriptedInput script;
+            // The winning inputs meet no obstacle: the kept script of a run that does.
+            const std::string file =
+                "player/level" + std::to_string(GetParam().level) + "_knockdown.input";
+            ASSERT_EQ(script.Load(TestGame::Fixture(file).string()), "");
+            for (const TouchEvent& event : script.events())
+                game.engine.input().Queue(event);
+        }
         runner = game.engine.Find("Jugador");
         ASSERT_NE(runner, nullptr);
     }
@@ -326,13 +335,15 @@ TEST_P(KnockDownFeel, TheFrameOfAKnockDownBurstsAndTheHintWaitsForThePress) {
                          (before.width() * before.height() / 4);
     EXPECT_GT(share, 0.1) << "at " << at << " s";
     EXPECT_TRUE(renderer.feedback().hinting());
-    // Held through the fall and the stand-up after it: the hint keeps asking.
-    while (Time::time < at + 5.0) {
-        Step();
-        EXPECT_TRUE(renderer.feedback().hinting()) << Time::time;
+    if (GetParam().heldThrough) {
+        // Held through the fall and the stand-up after it: the hint keeps asking.
+        while (Time::time < at + 5.0) {
+            Step();
+            EXPECT_TRUE(renderer.feedback().hinting()) << Time::time;
+        }
+        Touch(Time::time, false);
+        Touch(Time::time + 0.2, true);
     }
-    Touch(Time::time, false);
-    Touch(Time::time + 0.2, true);
     while (!game.engine.input().down() && Time::time < at + 20.0) {
         EXPECT_TRUE(renderer.feedback().hinting()) << Time::time;
         Step();
@@ -342,8 +353,8 @@ TEST_P(KnockDownFeel, TheFrameOfAKnockDownBurstsAndTheHintWaitsForThePress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Build, KnockDownFeel,
-                         ::testing::Values(KnockDown{2, 2.0}, KnockDown{3, 2.0}, KnockDown{5, 1.5},
-                                           KnockDown{8, 2.0}));
+                         ::testing::Values(KnockDown{1, false, 15.5}, KnockDown{2, true, 2.0},
+                                           KnockDown{5, true, 1.5}, KnockDown{8, true, 2.0}));
 
 // The pose button at a main-flow start screen: each press shows a clearly different partner.
 struct PosePress {

@@ -167,6 +167,9 @@ Bot::Outcome Bot::Play() {
         switch (result.end) {
             case End::Won:
                 outcome_.won = true;
+                // The finger comes off once the level is won, so the end screen's buttons
+                // hear the next tap.
+                plan.stretches.back().release = TouchPlan::Round(result.time + kEarliestLift);
                 outcome_.plan = plan;
                 outcome_.winAt = result.time;
                 return outcome_;

@@ -162,6 +162,10 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
                    "With --bot and one level: save the winning plan there as an input script")
         ->check(NonEmpty("a file"))
         ->needs(botFlag);
+    bool difficulty = false;
+    app.add_flag("--difficulty", difficulty,
+                 "Measure the levels of --level (the eight races when none is named): length, "
+                 "obstacles, timing windows, the rivals' pace, three simulated players' wins");
     std::string levelList;
     auto* levelOption =
         app.add_option("--level", levelList,
@@ -222,6 +226,7 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     if (error.empty() && levelOption->count() > 0) error = ReadLevels(levelList, levels);
     std::vector<std::string> inputs;
     if (error.empty() && inputOption->count() > 0) error = SplitList("--input", inputList, inputs);
+    if (difficulty) options.headless = true;
     if (bot) {
         // The bot plays headless, and plays a level: the boot scene has no race to win.
         options.headless = true;
@@ -239,5 +244,6 @@ bool CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     if (roundsOption->count() > 0) options.rounds = rounds;
     if (checkLevels) options.mode = RunMode::CheckLevels;
     if (bot) options.mode = RunMode::Bot;
+    if (difficulty) options.mode = RunMode::Difficulty;
     return true;
 }

@@ -12,7 +12,7 @@ struct LevelPlay {
 };
 
 // What the program does: play, or one of the headless tools that measure the levels.
-enum class RunMode { Play, CheckLevels, Bot };
+enum class RunMode { Play, CheckLevels, Bot, Difficulty };
 
 // What the command line asked for.
 struct RunOptions {

@@ -1,5 +1,7 @@
 #include "platform/physics/BulletWorld.h"
 
+#include <chrono>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/TriggerMeshAlgorithm.h"
@@ -7,6 +9,8 @@
 namespace {
 
 constexpr float kGravity = -9.81f;
+
+std::chrono::steady_clock::duration stepping{};
 
 class FilterCallback : public btOverlapFilterCallback {
   public:
@@ -77,7 +81,13 @@ void BulletWorld::Remove(btRigidBody& body) {
 }
 
 void BulletWorld::Step(float seconds) {
+    const auto started = std::chrono::steady_clock::now();
     parts_->world.stepSimulation(seconds, 0, seconds);
+    stepping += std::chrono::steady_clock::now() - started;
+}
+
+double BulletWorld::SteppingSeconds() {
+    return std::chrono::duration<double>(stepping).count();
 }
 
 int BulletWorld::ManifoldCount() const {

@@ -1,0 +1,92 @@
+#include "app/headless/SimulatedPlayer.h"
+
+#include <cmath>
+
+namespace {
+
+// The tap that starts the race at either gate, and the first run, as the bot plays them.
+constexpr double kGateTap = 0.3;
+constexpr double kGateLift = 0.4;
+constexpr double kFirstRun = 1.0;
+constexpr double kReaction = 0.25;
+constexpr double kReactionNoise = 0.1;
+// The couple is down this long before it stands at its checkpoint.
+constexpr double kDown = 2.0;
+// Past an obstacle, as the bot counts it.
+constexpr double kPastObstacle = 6.0;
+
+}  // namespace
+
+SimulatedPlayer::SimulatedPlayer(Kind kind, std::uint64_t seed,
+                                 const std::vector<Bot::Section>& sections,
+                                 const std::vector<double>& periods)
+    : kind_(kind), draws_(seed), sections_(sections), periods_(periods), pressAt_(kFirstRun) {}
+
+double SimulatedPlayer::Reaction() {
+    return kReaction +
+           std::uniform_real_distribution<double>(-kReactionNoise, kReactionNoise)(draws_);
+}
+
+bool SimulatedPlayer::Finger(const LevelSimulation::Sight& sight) {
+    if (sight.time < kFirstRun) return sight.time >= kGateTap && sight.time < kGateLift;
+    switch (kind_) {
+        case Kind::Represser:
+            return Represser(sight);
+        case Kind::Careful:
+            return Careful(sight);
+        case Kind::Holder:
+            break;
+    }
+    return true;
+}
+
+bool SimulatedPlayer::Represser(const LevelSimulation::Sight& sight) {
+    if (sight.knockedDown) {
+        pressAt_ = sight.time + kDown + std::uniform_real_distribution<double>(0.2, 1.5)(draws_);
+        held_ = false;
+    }
+    if (!held_ && sight.time >= pressAt_) held_ = true;
+    return held_;
+}
+
+double SimulatedPlayer::GoTime(double stopped) {
+    const Bot::Section& section = sections_[next_];
+    double opening = section.earliestPress;
+    const double period = periods_[next_];
+    if (period > 0.0 && opening < stopped)
+        opening += std::ceil((stopped - opening) / period) * period;
+    return std::max(opening, stopped) + Reaction();
+}
+
+bool SimulatedPlayer::Careful(const LevelSimulation::Sight& sight) {
+    if (sight.knockedDown) {
+        // Back on its feet at a checkpoint: the obstacles from there on are met again.
+        held_ = false;
+        standing_ = false;
+        going_ = false;
+        pressAt_ = sight.time + kDown + Reaction();
+        return false;
+    }
+    if (!held_ && !standing_) {
+        if (sight.time < pressAt_) return false;
+        held_ = true;
+        next_ = 0;
+        while (next_ < sections_.size() && sections_[next_].stopAlong < sight.along - 0.5)
+            ++next_;
+    }
+    if (next_ >= sections_.size()) return held_;
+    const Bot::Section& section = sections_[next_];
+    if (held_ && going_ && sight.along >= section.along + kPastObstacle) {
+        ++next_;
+        going_ = false;
+    } else if (held_ && !going_ && sight.along >= section.stopAlong - 0.05) {
+        held_ = false;
+        standing_ = true;
+        pressAt_ = GoTime(sight.time);
+    } else if (standing_ && sight.time >= pressAt_) {
+        standing_ = false;
+        held_ = true;
+        going_ = true;
+    }
+    return held_;
+}
