@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -20,9 +20,9 @@ class LoadContext;
 struct FieldRule {
     std::string name;
     bool required = false;
-    std::size_t minLength = 0;  // arrays only
-    bool positive = false;      // numbers (and arrays of numbers) that must be > 0
-    bool nonNegative = false;   // numbers (and arrays of numbers) that must be >= 0
+    std::size_t minLength = 0;        // arrays only
+    bool positive = false;            // numbers (and arrays of numbers) that must be > 0
+    bool nonNegative = false;         // numbers (and arrays of numbers) that must be >= 0
     std::optional<long long> atMost;  // numbers (and arrays of numbers) above it are refused
     // Reads the value into the component; returns an error text, or empty when all is well.
     std::function<std::string(Component&, const nlohmann::json&, LoadContext&, const FieldRule&)>

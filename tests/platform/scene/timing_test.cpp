@@ -77,8 +77,8 @@ class Timer : public Component {
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     const double seconds[] = {0.0, 0.3, 0.5, 1.5, 2.0, 3.0};
-    for (Step step : {Step::Build, Step::FixedStep, Step::Update, Step::TimerQueue,
-                      Step::TweenCallback}) {
+    for (Step step :
+         {Step::Build, Step::FixedStep, Step::Update, Step::TimerQueue, Step::TweenCallback}) {
         for (Kind kind : {Kind::Wait, Kind::Invoke}) {
             for (double s : seconds) {
                 int frames = static_cast<int>(std::lround(s * 60.0));
