@@ -147,11 +147,13 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
     const UiBuilder ui(font_);
     ui.Build(drawnUi_, uiVertices_);
     feedback_.AddOverlay(ui, uiVertices_);
+    boot_.AddOverlay(ui, uiVertices_);
     if (speaker) ui.AddSpeaker(*speaker, uiVertices_);
 }
 
 void Renderer::Animate(Engine& engine, float dt) {
     feedback_.Observe(engine);
+    boot_.Observe(engine);
     tracks_.Sync(engine.tracks());
     collector_.Collect(engine, tracks_, engine.cameras().view().position, dt, frame_);
 }

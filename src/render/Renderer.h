@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/view/CameraView.h"
+#include "render/BootScreen.h"
 #include "render/FontAtlas.h"
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
@@ -50,6 +51,7 @@ class Renderer {
 
     const RenderStats& stats() const { return stats_; }
     const HitFeedback& feedback() const { return feedback_; }
+    const BootScreen& boot() const { return boot_; }
 
   private:
     // Water and mud still hide what is behind them from later passes; see-through shapes do not.
@@ -78,6 +80,7 @@ class Renderer {
     TrackDrawer tracks_;
     SceneCollector collector_;
     HitFeedback feedback_;
+    BootScreen boot_;
     CameraView view_;
     FrameDraw frame_;
     std::vector<GameObject*> drawnUi_;

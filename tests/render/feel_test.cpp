@@ -31,6 +31,7 @@
 #include "platform/track/PathFollower.h"
 #include "platform/view/MeshRenderer.h"
 #include "platform/view/ParticleSystem.h"
+#include "render/BootScreen.h"
 #include "render/FrameCapture.h"
 #include "render/OffscreenGl.h"
 #include "render/Renderer.h"
@@ -431,5 +432,80 @@ TEST_P(PoseButtonFeel, EachPressChangesTheShapeOfThePartnerOnScreen) {
 INSTANTIATE_TEST_SUITE_P(MainFlow, PoseButtonFeel,
                          ::testing::Values(PosePress{1, 0}, PosePress{1, 1}, PosePress{1, 2},
                                            PosePress{4, 0}, PosePress{8, 1}));
+
+// The boot scene, from its first frame to the load of the first level: the game's name and a
+// loading bar that has filled as far as the boot's wait has gone.
+struct BootMoment {
+    double at;
+};
+
+class BootFeel : public ::testing::TestWithParam<BootMoment> {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(OffscreenGl::Open(), "");
+        ASSERT_EQ(renderer.Init(), "");
+        ASSERT_EQ(game.engine.LoadBuild(), "");
+        ASSERT_EQ(game.engine.LoadSceneNow(0), "");
+        renderer.Animate(game.engine, kFrame);
+        bootedAt = Time::time;
+    }
+    void TearDown() override { Prefs::Close(); }
+
+    FrameCapture Draw() {
+        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, kFrame);
+        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
+    }
+    // The columns of the picture where a pixel of this colour shows.
+    static std::vector<int> Columns(const FrameCapture& picture, const glm::vec3& colour) {
+        std::vector<int> columns;
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); y += 2) {
+                if (glm::length(glm::vec3(picture.At(x, y)) - colour) < 0.12f) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    }
+
+    TestGame game;
+    Renderer renderer;
+    double bootedAt = 0.0;
+};
+
+TEST_P(BootFeel, TheNameShowsAndTheBarFillsWithTheWaitUntilTheFirstLevel) {
+    while (Time::time < bootedAt + GetParam().at - 1e-6) {
+        game.Frames(1);
+        renderer.Animate(game.engine, kFrame);
+    }
+    ASSERT_EQ(game.engine.ActiveScene(), 0);
+    const FrameCapture picture = Draw();
+    ASSERT_TRUE(renderer.boot().showing());
+    // Neither the dark of an empty window nor the sky of an empty scene.
+    const glm::vec3 backdrop = glm::vec3(picture.At(picture.width() / 2, picture.height() / 20));
+    EXPECT_GT(backdrop.r, 0.8f);
+    EXPECT_LT(backdrop.b, 0.4f);
+    EXPECT_GT(Columns(picture, glm::vec3(1.0f)).size(), picture.width() / 4u) << "no name";
+    const std::vector<int> fill = Columns(picture, glm::vec3(1.0f, 0.96f, 0.55f));
+    ASSERT_FALSE(fill.empty());
+    const double expected = std::max(GetParam().at / BootScreen::kLoadSeconds, 0.04);
+    const double width = static_cast<double>(fill.back() - fill.front() + 1) / picture.width();
+    // The bar's inner length is 684 of the 1080 frame's width.
+    EXPECT_NEAR(width, expected * 684.0 / 1080.0, 0.03) << "at " << GetParam().at;
+    // The first level comes when it always came, and the name goes with the boot.
+    while (game.engine.ActiveScene() == 0 && Time::time < bootedAt + 3.0) {
+        game.Frames(1);
+        renderer.Animate(game.engine, kFrame);
+    }
+    EXPECT_EQ(game.engine.ActiveScene(), 1);
+    EXPECT_NEAR(Time::time - bootedAt, BootScreen::kLoadSeconds, 2 * kFrame);
+    Draw();
+    EXPECT_FALSE(renderer.boot().showing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, BootFeel,
+                         ::testing::Values(BootMoment{0.0}, BootMoment{0.5}, BootMoment{1.0},
+                                           BootMoment{1.45}));
 
 }  // namespace
