@@ -7,18 +7,11 @@ namespace {
 
 using End = LevelSimulation::End;
 
-// The opening: a tap that starts the race at either gate, then the first run.
-constexpr double kGateTap = 0.3;
-constexpr double kGateLift = 0.4;
-constexpr double kFirstRun = 1.0;
 constexpr int kMostSections = 40;
 // The earliest lift after a press that the search tries.
 constexpr double kEarliestLift = 0.05;
 // How long a runner that stopped must stand unhurt to count as safe.
 constexpr double kStandSafe = 5.0;
-// Past an obstacle: this many units beyond where it knocked the runner down (a rotor's bar
-// reaches about this far along the course).
-constexpr double kPastObstacle = 6.0;
 // Steps of the scan of presses: a coarse one, and one frame apart for the narrowest openings.
 constexpr double kScanSteps[] = {0.1, 1.0 / 60.0};
 constexpr double kLongestWait = 6.0;

@@ -10,11 +10,19 @@
 // `carrera --bot`: wins a level by searching, not by a script. It holds on until the runner is
 // knocked down, then finds how late the finger may be lifted before that obstacle (the runner
 // standing there is safe) and every moment of pressing again that gets it past, and takes the
-// middle of the widest such moment, so the plan keeps its margins. Each trial replays the plan
-// from the start in a fresh game: the game is deterministic and a level replays in a few
-// milliseconds, so nothing has to be copied or restored, and no trial can leak into the next.
+// middle of the widest such moment, so the plan keeps its margins. The game is deterministic, so
+// a trial only has to play the plan; the simulation runs the trials of one stretch from a copy of
+// the game at its start (see LevelSimulation), and no trial can leak into the next.
 class Bot {
   public:
+    // The opening every plan starts with, as a player would: a tap that starts the race at either
+    // gate, then the first run. Past an obstacle means this many units beyond where it knocked
+    // the runner down (a rotor's bar reaches about this far along the course).
+    static constexpr double kGateTap = 0.3;
+    static constexpr double kGateLift = 0.4;
+    static constexpr double kFirstRun = 1.0;
+    static constexpr double kPastObstacle = 6.0;
+
     // One obstacle met: where the runner stood, and the times found around it.
     struct Section {
         double along = 0.0;

@@ -4,23 +4,17 @@
 
 namespace {
 
-// The tap that starts the race at either gate, and the first run, as the bot plays them.
-constexpr double kGateTap = 0.3;
-constexpr double kGateLift = 0.4;
-constexpr double kFirstRun = 1.0;
 constexpr double kReaction = 0.25;
 constexpr double kReactionNoise = 0.1;
 // The couple is down this long before it stands at its checkpoint.
 constexpr double kDown = 2.0;
-// Past an obstacle, as the bot counts it.
-constexpr double kPastObstacle = 6.0;
 
 }  // namespace
 
 SimulatedPlayer::SimulatedPlayer(Kind kind, std::uint64_t seed,
                                  const std::vector<Bot::Section>& sections,
                                  const std::vector<double>& periods)
-    : kind_(kind), draws_(seed), sections_(sections), periods_(periods), pressAt_(kFirstRun) {}
+    : kind_(kind), draws_(seed), sections_(sections), periods_(periods), pressAt_(Bot::kFirstRun) {}
 
 double SimulatedPlayer::Reaction() {
     return kReaction +
@@ -28,7 +22,8 @@ double SimulatedPlayer::Reaction() {
 }
 
 bool SimulatedPlayer::Finger(const LevelSimulation::Sight& sight) {
-    if (sight.time < kFirstRun) return sight.time >= kGateTap && sight.time < kGateLift;
+    if (sight.time < Bot::kFirstRun)
+        return sight.time >= Bot::kGateTap && sight.time < Bot::kGateLift;
     switch (kind_) {
         case Kind::Represser:
             return Represser(sight);
@@ -76,7 +71,7 @@ bool SimulatedPlayer::Careful(const LevelSimulation::Sight& sight) {
     }
     if (next_ >= sections_.size()) return held_;
     const Bot::Section& section = sections_[next_];
-    if (held_ && going_ && sight.along >= section.along + kPastObstacle) {
+    if (held_ && going_ && sight.along >= section.along + Bot::kPastObstacle) {
         ++next_;
         going_ = false;
     } else if (held_ && !going_ && sight.along >= section.stopAlong - 0.05) {
