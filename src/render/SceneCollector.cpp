@@ -98,6 +98,7 @@ void SceneCollector::Collect(const Engine& engine, const TrackDrawer& tracks, co
         ground_.AddTrack(track.samples, track.width);
     Gather(engine);
     sight_.Aim(engine);
+    windUp_.Aim(engine, Time::time);
     for (const Item& item : items_) {
         if (item.figure) {
             AddFigure(item, dt, out);
@@ -201,7 +202,7 @@ void SceneCollector::AddShape(const Item& item, FrameDraw& out) {
     const GameObject& object = *item.object;
     const MeshRenderer& renderer = *item.renderer;
     ShapeInstance instance;
-    instance.model = object.transform.WorldMatrix();
+    instance.model = windUp_.Of(object) * object.transform.WorldMatrix();
     instance.size = glm::vec4(renderer.size, static_cast<float>(item.surface));
     instance.color = item.surface == SurfaceLook::Plain
                          ? glm::vec4(renderer.color)

@@ -10,6 +10,7 @@
 #include "render/ParticleBuilder.h"
 #include "render/ShapeInstance.h"
 #include "render/SightLine.h"
+#include "render/WindUp.h"
 
 class Engine;
 class GameObject;
@@ -47,7 +48,8 @@ struct FrameDraw {
 // Every other enabled MeshRenderer on an active object draws its primitive; water and mud are
 // told by SurfaceOf. Figures and small objects cast a soft blob shadow on the ground below.
 // Whatever stands between the eye and the one the live camera looks at, or against the lens,
-// is drawn see-through (see SightLine).
+// is drawn see-through (see SightLine). A hammer or block about to strike first leans back
+// (see WindUp).
 class SceneCollector {
   public:
     void Collect(const Engine& engine, const TrackDrawer& tracks, const glm::vec3& eye, float dt,
@@ -74,6 +76,7 @@ class SceneCollector {
     FigureAnimator figures_;
     GroundProbe ground_;
     SightLine sight_;
+    WindUp windUp_;
     // A figure in the way is built here first, then drawn see-through.
     ShapeLists ghost_;
     std::vector<Item> items_;

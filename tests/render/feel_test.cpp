@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,12 +30,16 @@
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/track/PathFollower.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/MeshRenderer.h"
 #include "platform/view/ParticleSystem.h"
 #include "render/BootScreen.h"
 #include "render/FrameCapture.h"
 #include "render/OffscreenGl.h"
 #include "render/Renderer.h"
+#include "render/WindUp.h"
 #include "support/EventLog.h"
 #include "support/ShippedLevels.h"
 #include "support/TestGame.h"
@@ -507,5 +512,105 @@ TEST_P(BootFeel, TheNameShowsAndTheBarFillsWithTheWaitUntilTheFirstLevel) {
 INSTANTIATE_TEST_SUITE_P(Boot, BootFeel,
                          ::testing::Values(BootMoment{0.0}, BootMoment{0.5}, BootMoment{1.0},
                                            BootMoment{1.45}));
+
+// Before a hammer or a block strikes, its picture draws back while the object itself still waits:
+// the frame just before the stroke differs from one a moment earlier with nothing else moved.
+struct Strike {
+    int level;
+    bool hammer;
+    // The cycle to watch starts its wait after this, with the camera at rest.
+    double after;
+};
+
+class WindUpFeel : public ::testing::TestWithParam<Strike> {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(OffscreenGl::Open(), "");
+        ASSERT_EQ(renderer.Init(), "");
+        ASSERT_EQ(game.engine.LoadBuild(), "");
+        ASSERT_EQ(game.engine.LoadSceneNow(GetParam().level), "");
+        // A start tap and no hold: the race begins, the couple stands, the camera settles.
+        game.engine.input().Queue(TouchEvent{0.2, true, glm::vec2(540.0f, 1300.0f)});
+        game.engine.input().Queue(TouchEvent{0.3, false, glm::vec2(540.0f, 1300.0f)});
+    }
+    void TearDown() override { Prefs::Close(); }
+
+    FrameCapture Draw() {
+        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, 0.0f);
+        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
+    }
+    void Step() {
+        game.Frames(1);
+        renderer.Animate(game.engine, kFrame);
+    }
+    // A stroke of the watched kind that waits `left` seconds more, by a striker on screen.
+    const Tween* StrokeOnScreen(double left) {
+        std::vector<const Tween*> waiting;
+        game.engine.tweens().Waiting(waiting);
+        for (const Tween* tween : waiting) {
+            const GameObject& target = *tween->target;
+            const bool kind = GetParam().hammer ? target.GetComponent<Martillo>() != nullptr
+                                                : target.GetComponent<EmpujarCuadrado>() != nullptr;
+            const double wait = Left(*tween);
+            if (kind && wait > left && wait < left + kFrame && StrikerPixels(target).size() > 50)
+                return tween;
+        }
+        return nullptr;
+    }
+    double Left(const Tween& tween) const { return tween.origin + tween.delay - Time::time; }
+    // The pixels the striker covers: where the frame changes when it is not drawn.
+    std::vector<int> StrikerPixels(const GameObject& striker) {
+        const FrameCapture full = Draw();
+        std::vector<MeshRenderer*> shapes;
+        for (const auto& object : game.engine.objects()) {
+            if (!Under(*object, striker)) continue;
+            for (const auto& component : object->components()) {
+                auto* shape = dynamic_cast<MeshRenderer*>(component.get());
+                if (shape != nullptr && shape->enabled()) shapes.push_back(shape);
+            }
+        }
+        for (MeshRenderer* shape : shapes)
+            shape->SetEnabled(false);
+        const FrameCapture without = Draw();
+        for (MeshRenderer* shape : shapes)
+            shape->SetEnabled(true);
+        return Differing(full, without, 0.1f);
+    }
+
+    TestGame game;
+    Renderer renderer;
+};
+
+TEST_P(WindUpFeel, TheStrikerDrawsBackJustBeforeItsStrokeAndOnlyInThePicture) {
+    while (Time::time < GetParam().after)
+        Step();
+    const Tween* stroke = nullptr;
+    while (stroke == nullptr && Time::time < GetParam().after + 8.0) {
+        Step();
+        stroke = StrokeOnScreen(WindUp::kSeconds + 0.05);
+    }
+    ASSERT_NE(stroke, nullptr) << "no stroke waits";
+    const GameObject* striker = stroke->target;
+    const glm::mat4 held = striker->transform.WorldMatrix();
+    const glm::vec3 eye = game.engine.cameras().view().position;
+    const std::vector<int> resting = StrikerPixels(*striker);
+    ASSERT_GT(resting.size(), 50u) << "the striker is not on screen";
+    while (Left(*stroke) > kFrame * 1.5)
+        Step();
+    // Still waiting: the object has not moved, nor the camera.
+    ASSERT_FALSE(stroke->started);
+    EXPECT_LT(glm::length(glm::vec3(striker->transform.WorldMatrix()[3] - held[3])), 1e-5f);
+    EXPECT_LT(glm::length(glm::vec3(striker->transform.WorldMatrix()[0] - held[0])), 1e-5f);
+    EXPECT_LT(glm::distance(game.engine.cameras().view().position, eye), 1e-4f);
+    const std::vector<int> drawnBack = StrikerPixels(*striker);
+    std::vector<int> moved;
+    std::set_symmetric_difference(resting.begin(), resting.end(), drawnBack.begin(),
+                                  drawnBack.end(), std::back_inserter(moved));
+    EXPECT_GT(static_cast<double>(moved.size()) / resting.size(), 0.1)
+        << moved.size() << " of " << resting.size() << " at " << Time::time;
+}
+
+INSTANTIATE_TEST_SUITE_P(Build, WindUpFeel,
+                         ::testing::Values(Strike{1, false, 3.0}, Strike{5, true, 3.0}));
 
 }  // namespace

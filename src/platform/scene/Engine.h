@@ -80,6 +80,7 @@ class Engine {
     TimerQueue& Timers() { return *timers_; }
     PhysicsWorld& physics() { return *physics_; }
     TweenSystem& tweens() { return *tweens_; }
+    const TweenSystem& tweens() const { return *tweens_; }
     TrackSystem& tracks() { return *tracks_; }
     CameraSystem& cameras() { return *cameras_; }
     const CameraSystem& cameras() const { return *cameras_; }

@@ -194,3 +194,12 @@ std::size_t TweenSystem::ActiveCount() const {
         count += tween->alive ? 1 : 0;
     return count;
 }
+
+void TweenSystem::Waiting(std::vector<const Tween*>& out) const {
+    out.clear();
+    for (const auto* list : {&running_, &incoming_}) {
+        for (const Tween* tween : *list) {
+            if (tween->alive && !tween->started && tween->target != nullptr) out.push_back(tween);
+        }
+    }
+}

@@ -32,6 +32,9 @@ class TweenSystem {
     void Kill(const Object* subject);
     // Tweens waiting for their delay or running.
     std::size_t ActiveCount() const;
+    // The tweens that drive an object and are still waiting for their delay: what the objects
+    // are about to do, for those that draw them.
+    void Waiting(std::vector<const Tween*>& out) const;
 
   private:
     Tween& Acquire();
