@@ -97,20 +97,16 @@ bool Under(const GameObject& object, const GameObject& root) {
     return false;
 }
 
-// A shipped level played from its winning script, drawn offscreen as a player sees it.
-class LevelFeel : public ::testing::TestWithParam<int> {
+// A shipped scene drawn offscreen as a player sees it, the renderer following the scene frame by
+// frame as the window's does.
+template <typename Param>
+class Drawn : public ::testing::TestWithParam<Param> {
   protected:
-    void SetUp() override {
+    void Open(int scene) {
         ASSERT_EQ(OffscreenGl::Open(), "");
         ASSERT_EQ(renderer.Init(), "");
         ASSERT_EQ(game.engine.LoadBuild(), "");
-        ASSERT_EQ(game.engine.LoadSceneNow(GetParam()), "");
-        ScriptedInput script;
-        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
-        for (const TouchEvent& event : script.events())
-            game.engine.input().Queue(event);
-        runner = game.engine.Find("Jugador");
-        ASSERT_NE(runner, nullptr);
+        ASSERT_EQ(game.engine.LoadSceneNow(scene), "");
     }
     void TearDown() override { Prefs::Close(); }
 
@@ -119,19 +115,9 @@ class LevelFeel : public ::testing::TestWithParam<int> {
         renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, dt);
         return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
     }
-    // Plays one frame, following the scene in the renderer as the window does.
     void Step() {
         game.Frames(1);
         renderer.Animate(game.engine, kFrame);
-    }
-    bool Racing() const {
-        const bool started = events.Count("TapToStartPrueba.iniciarCarrera") > 0 ||
-                             events.Count("Intro.inicioCarrera") > 0;
-        const bool over = events.Count("MovJugadorPrueba.seTiraPorElTobogan") > 0 ||
-                          events.Count("Jugador.llegoMeta") > 0 ||
-                          events.Count("Bailarines.terminoNivel") > 0 ||
-                          events.Count("EnemigosPrueba.llegoAlaMeta") > 0;
-        return started && !over && Time::time > 1.5;
     }
     // Draws with the chosen renderers switched off, then puts them back.
     FrameCapture DrawWithout(const std::function<bool(const GameObject&)>& hide) {
@@ -151,6 +137,32 @@ class LevelFeel : public ::testing::TestWithParam<int> {
             shape->SetEnabled(true);
         return picture;
     }
+
+    TestGame game;
+    Renderer renderer;
+};
+
+// A shipped level played from its winning script, drawn offscreen as a player sees it.
+class LevelFeel : public Drawn<int> {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
+        ScriptedInput script;
+        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
+        for (const TouchEvent& event : script.events())
+            game.engine.input().Queue(event);
+        runner = game.engine.Find("Jugador");
+        ASSERT_NE(runner, nullptr);
+    }
+    bool Racing() const {
+        const bool started = events.Count("TapToStartPrueba.iniciarCarrera") > 0 ||
+                             events.Count("Intro.inicioCarrera") > 0;
+        const bool over = events.Count("MovJugadorPrueba.seTiraPorElTobogan") > 0 ||
+                          events.Count("Jugador.llegoMeta") > 0 ||
+                          events.Count("Bailarines.terminoNivel") > 0 ||
+                          events.Count("EnemigosPrueba.llegoAlaMeta") > 0;
+        return started && !over && Time::time > 1.5;
+    }
     // Of the couple's own pixels (what it shows with nothing else drawn), the share that
     // something else covers in the full picture.
     double CoupleHidden(const FrameCapture& full) {
@@ -168,9 +180,7 @@ class LevelFeel : public ::testing::TestWithParam<int> {
         return static_cast<double>(covered) / couple.size();
     }
 
-    TestGame game;
     EventLog events;
-    Renderer renderer;
     GameObject* runner = nullptr;
 };
 
@@ -271,13 +281,10 @@ struct KnockDown {
     double quietUntil;
 };
 
-class KnockDownFeel : public ::testing::TestWithParam<KnockDown> {
+class KnockDownFeel : public Drawn<KnockDown> {
   protected:
     void SetUp() override {
-        ASSERT_EQ(OffscreenGl::Open(), "");
-        ASSERT_EQ(renderer.Init(), "");
-        ASSERT_EQ(game.engine.LoadBuild(), "");
-        ASSERT_EQ(game.engine.LoadSceneNow(GetParam().level), "");
+        ASSERT_NO_FATAL_FAILURE(Open(GetParam().level));
         if (GetParam().heldThrough) {
             Touch(0.2, true);
             Touch(0.3, false);
@@ -294,18 +301,9 @@ class KnockDownFeel : public ::testing::TestWithParam<KnockDown> {
         runner = game.engine.Find("Jugador");
         ASSERT_NE(runner, nullptr);
     }
-    void TearDown() override { Prefs::Close(); }
 
     void Touch(double at, bool down) {
         game.engine.input().Queue(TouchEvent{at, down, glm::vec2(540.0f, 1300.0f)});
-    }
-    FrameCapture Draw() {
-        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, kFrame);
-        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
-    }
-    void Step() {
-        game.Frames(1);
-        renderer.Animate(game.engine, kFrame);
     }
     bool BurstBesideTheCouple() const {
         for (const auto& object : game.engine.objects()) {
@@ -318,8 +316,6 @@ class KnockDownFeel : public ::testing::TestWithParam<KnockDown> {
         return false;
     }
 
-    TestGame game;
-    Renderer renderer;
     GameObject* runner = nullptr;
 };
 
@@ -368,41 +364,22 @@ struct PosePress {
     int presses;
 };
 
-class PoseButtonFeel : public ::testing::TestWithParam<PosePress> {
+class PoseButtonFeel : public Drawn<PosePress> {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(OffscreenGl::Open(), "");
-        ASSERT_EQ(renderer.Init(), "");
-        ASSERT_EQ(game.engine.LoadBuild(), "");
-        ASSERT_EQ(game.engine.LoadSceneNow(GetParam().level), "");
-    }
-    void TearDown() override { Prefs::Close(); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(GetParam().level)); }
 
     // Runs `seconds` of frames, the renderer following, then draws the frame after them.
     FrameCapture DrawAfter(double seconds) {
         const double until = Time::time + seconds;
-        while (Time::time < until) {
-            game.Frames(1);
-            renderer.Animate(game.engine, kFrame);
-        }
-        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, 0.0f);
-        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
+        while (Time::time < until)
+            Step();
+        return Draw(0.0f);
     }
     FrameCapture DrawWithoutPartner() {
-        std::vector<MeshRenderer*> shapes;
-        game.engine.Find("Esposa")->parent()->GetComponentsInChildren(shapes);
-        std::vector<MeshRenderer*> partner;
-        for (MeshRenderer* shape : shapes) {
-            if (shape->gameObject().name.rfind("Pose", 0) == 0 && shape->enabled()) {
-                shape->SetEnabled(false);
-                partner.push_back(shape);
-            }
-        }
-        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, 0.0f);
-        FrameCapture picture = FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
-        for (MeshRenderer* shape : partner)
-            shape->SetEnabled(true);
-        return picture;
+        const GameObject& couple = *game.engine.Find("Esposa")->parent();
+        return DrawWithout([&couple](const GameObject& object) {
+            return Under(object, couple) && object.name.rfind("Pose", 0) == 0;
+        });
     }
     void TapPose() {
         const GameObject* button = game.engine.Find("POSE");
@@ -410,9 +387,6 @@ class PoseButtonFeel : public ::testing::TestWithParam<PosePress> {
         game.engine.input().Queue(TouchEvent{Time::time, true, at});
         game.engine.input().Queue(TouchEvent{Time::time + 0.05, false, at});
     }
-
-    TestGame game;
-    Renderer renderer;
 };
 
 TEST_P(PoseButtonFeel, EachPressChangesTheShapeOfThePartnerOnScreen) {
@@ -444,21 +418,12 @@ struct BootMoment {
     double at;
 };
 
-class BootFeel : public ::testing::TestWithParam<BootMoment> {
+class BootFeel : public Drawn<BootMoment> {
   protected:
     void SetUp() override {
-        ASSERT_EQ(OffscreenGl::Open(), "");
-        ASSERT_EQ(renderer.Init(), "");
-        ASSERT_EQ(game.engine.LoadBuild(), "");
-        ASSERT_EQ(game.engine.LoadSceneNow(0), "");
+        ASSERT_NO_FATAL_FAILURE(Open(0));
         renderer.Animate(game.engine, kFrame);
         bootedAt = Time::time;
-    }
-    void TearDown() override { Prefs::Close(); }
-
-    FrameCapture Draw() {
-        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, kFrame);
-        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
     }
     // The columns of the picture where a pixel of this colour shows.
     static std::vector<int> Columns(const FrameCapture& picture, const glm::vec3& colour) {
@@ -474,16 +439,12 @@ class BootFeel : public ::testing::TestWithParam<BootMoment> {
         return columns;
     }
 
-    TestGame game;
-    Renderer renderer;
     double bootedAt = 0.0;
 };
 
 TEST_P(BootFeel, TheNameShowsAndTheBarFillsWithTheWaitUntilTheFirstLevel) {
-    while (Time::time < bootedAt + GetParam().at - 1e-6) {
-        game.Frames(1);
-        renderer.Animate(game.engine, kFrame);
-    }
+    while (Time::time < bootedAt + GetParam().at - 1e-6)
+        Step();
     ASSERT_EQ(game.engine.ActiveScene(), 0);
     const FrameCapture picture = Draw();
     ASSERT_TRUE(renderer.boot().showing());
@@ -499,10 +460,8 @@ TEST_P(BootFeel, TheNameShowsAndTheBarFillsWithTheWaitUntilTheFirstLevel) {
     // The bar's inner length is 684 of the 1080 frame's width.
     EXPECT_NEAR(width, expected * 684.0 / 1080.0, 0.03) << "at " << GetParam().at;
     // The first level comes when it always came, and the name goes with the boot.
-    while (game.engine.ActiveScene() == 0 && Time::time < bootedAt + 3.0) {
-        game.Frames(1);
-        renderer.Animate(game.engine, kFrame);
-    }
+    while (game.engine.ActiveScene() == 0 && Time::time < bootedAt + 3.0)
+        Step();
     EXPECT_EQ(game.engine.ActiveScene(), 1);
     EXPECT_NEAR(Time::time - bootedAt, BootScreen::kLoadSeconds, 2 * kFrame);
     Draw();
@@ -522,26 +481,13 @@ struct Strike {
     double after;
 };
 
-class WindUpFeel : public ::testing::TestWithParam<Strike> {
+class WindUpFeel : public Drawn<Strike> {
   protected:
     void SetUp() override {
-        ASSERT_EQ(OffscreenGl::Open(), "");
-        ASSERT_EQ(renderer.Init(), "");
-        ASSERT_EQ(game.engine.LoadBuild(), "");
-        ASSERT_EQ(game.engine.LoadSceneNow(GetParam().level), "");
+        ASSERT_NO_FATAL_FAILURE(Open(GetParam().level));
         // A start tap and no hold: the race begins, the couple stands, the camera settles.
         game.engine.input().Queue(TouchEvent{0.2, true, glm::vec2(540.0f, 1300.0f)});
         game.engine.input().Queue(TouchEvent{0.3, false, glm::vec2(540.0f, 1300.0f)});
-    }
-    void TearDown() override { Prefs::Close(); }
-
-    FrameCapture Draw() {
-        renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, 0.0f);
-        return FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight);
-    }
-    void Step() {
-        game.Frames(1);
-        renderer.Animate(game.engine, kFrame);
     }
     // A stroke of the watched kind that waits `left` seconds more, by a striker on screen.
     const Tween* StrokeOnScreen(double left) {
@@ -560,25 +506,11 @@ class WindUpFeel : public ::testing::TestWithParam<Strike> {
     double Left(const Tween& tween) const { return tween.origin + tween.delay - Time::time; }
     // The pixels the striker covers: where the frame changes when it is not drawn.
     std::vector<int> StrikerPixels(const GameObject& striker) {
-        const FrameCapture full = Draw();
-        std::vector<MeshRenderer*> shapes;
-        for (const auto& object : game.engine.objects()) {
-            if (!Under(*object, striker)) continue;
-            for (const auto& component : object->components()) {
-                auto* shape = dynamic_cast<MeshRenderer*>(component.get());
-                if (shape != nullptr && shape->enabled()) shapes.push_back(shape);
-            }
-        }
-        for (MeshRenderer* shape : shapes)
-            shape->SetEnabled(false);
-        const FrameCapture without = Draw();
-        for (MeshRenderer* shape : shapes)
-            shape->SetEnabled(true);
+        const FrameCapture full = Draw(0.0f);
+        const FrameCapture without =
+            DrawWithout([&striker](const GameObject& object) { return Under(object, striker); });
         return Differing(full, without, 0.1f);
     }
-
-    TestGame game;
-    Renderer renderer;
 };
 
 TEST_P(WindUpFeel, TheStrikerDrawsBackJustBeforeItsStrokeAndOnlyInThePicture) {
