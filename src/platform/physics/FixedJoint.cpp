@@ -65,7 +65,7 @@ void FixedJoint::Place() {
 
 namespace {
 
-const bool registered = RegisterComponent<FixedJoint>(
+const bool registeredFixedJoint = RegisterComponent<FixedJoint>(
     "FixedJoint", [](auto& type) { type.Optional("connectedBody", &FixedJoint::connectedBody); });
 
 }  // namespace

@@ -24,7 +24,7 @@ std::string ReadPair(const nlohmann::json& pair, LayerMatrix& out) {
     return {};
 }
 
-const bool registered = [] {
+const bool registeredLayerMatrixSection = [] {
     SceneBuilder::RegisterSection(
         "layerMatrix", [](const nlohmann::json& section, LoadContext& context) -> std::string {
             LayerMatrix matrix;

@@ -26,7 +26,7 @@ void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
 
 namespace {
 
-const bool registered = RegisterComponent<Rigidbody>("Rigidbody", [](auto& type) {
+const bool registeredRigidbody = RegisterComponent<Rigidbody>("Rigidbody", [](auto& type) {
     type.Optional("mass", &Rigidbody::mass).Positive();
     type.Optional("isKinematic", &Rigidbody::isKinematic);
     type.Optional("useGravity", &Rigidbody::useGravity);

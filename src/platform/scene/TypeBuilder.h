@@ -55,7 +55,7 @@ constexpr ArgKind KindOf() {
 
 // The registration of one component type for level files:
 //
-//   const bool registered = RegisterComponent<Martillo>("Martillo", [](auto& type) {
+//   const bool registeredMartillo = RegisterComponent<Martillo>("Martillo", [](auto& type) {
 //       type.Required("velocidad", &Martillo::velocidad).Positive();
 //       type.Operation("Levantar", &Martillo::Levantar);
 //   });

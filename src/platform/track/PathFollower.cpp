@@ -73,7 +73,7 @@ glm::quat PathFollower::Facing(const glm::vec3& heading) {
 
 namespace {
 
-const bool registered = RegisterComponent<PathFollower>("PathFollower", [](auto& type) {
+const bool registeredPathFollower = RegisterComponent<PathFollower>("PathFollower", [](auto& type) {
     type.Required("track", &PathFollower::track);
     type.Optional("speed", &PathFollower::speed).Positive();
     type.Optional("follow", &PathFollower::follow);

@@ -85,7 +85,7 @@ std::string ReadTrack(const nlohmann::json& desc, std::size_t index, TrackDesc& 
     return {};
 }
 
-const bool registered = [] {
+const bool registeredTrackSection = [] {
     SceneBuilder::RegisterSection("tracks",
                                   [](const nlohmann::json& section, LoadContext& context) {
                                       return ReadTrackSection(section, context.engine().tracks());

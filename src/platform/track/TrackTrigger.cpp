@@ -11,7 +11,7 @@ void TrackTrigger::Awake() {
 
 namespace {
 
-const bool registered = RegisterComponent<TrackTrigger>("TrackTrigger", [](auto& type) {
+const bool registeredTrackTrigger = RegisterComponent<TrackTrigger>("TrackTrigger", [](auto& type) {
     type.Required("follower", &TrackTrigger::follower);
     type.Required("percent", &TrackTrigger::percent);
     type.Required("call", &TrackTrigger::call);
