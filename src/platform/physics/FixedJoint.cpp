@@ -2,7 +2,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/TypeBuilder.h"
 
 void FixedJoint::OnEnable() {

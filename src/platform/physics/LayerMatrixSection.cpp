@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/physics/LayerMatrix.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/scene/SceneServices.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/PhysicsWorld.h"
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeBuilder.h"
 

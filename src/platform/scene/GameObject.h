@@ -7,16 +7,15 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/Transform.h"
-
-class Engine;
 
 // A scene object: name, contact layer, tag, active flag, place in the hierarchy, transform and
 // components. The engine owns every object of the scene; objects are freed only at the end of a
 // frame.
 class GameObject final : public Object {
   public:
-    explicit GameObject(Engine& engine, std::string name = "GameObject");
+    explicit GameObject(SceneServices& engine, std::string name = "GameObject");
     ~GameObject() override;
 
     std::string name;
@@ -66,7 +65,7 @@ class GameObject final : public Object {
     }
 
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
-    Engine& engine() const { return engine_; }
+    SceneServices& engine() const { return engine_; }
     // The object's place in the scene's list (file order, then copies in creation order), kept
     // by the engine so that every system orders by the same number.
     int sceneOrder() const { return sceneOrder_; }
@@ -79,7 +78,7 @@ class GameObject final : public Object {
     // Lifecycle calls for this object and its descendants after their hierarchy state changed.
     void PropagateActivation(bool nowActive);
 
-    Engine& engine_;
+    SceneServices& engine_;
     bool activeSelf_ = true;
     // Built objects take part in the lifecycle; while a scene or copy is being assembled they
     // wait until every reference is resolved.

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/Template.h"
 
-class Engine;
 class GameObject;
 class TemplateLibrary;
 
@@ -20,10 +20,10 @@ struct IdScope {
 // templates it may load. Where a fault is, the builder says itself.
 class LoadContext {
   public:
-    LoadContext(Engine& engine, TemplateLibrary& templates)
+    LoadContext(SceneServices& engine, TemplateLibrary& templates)
         : engine_(engine), templates_(templates) {}
 
-    Engine& engine() const { return engine_; }
+    SceneServices& engine() const { return engine_; }
 
     // Finds "#id" (the leading '#' included) in the current scope; empty text on success.
     std::string ResolveObject(const std::string& reference, GameObject*& out) const;
@@ -33,6 +33,6 @@ class LoadContext {
     const IdScope* scope = nullptr;
 
   private:
-    Engine& engine_;
+    SceneServices& engine_;
     TemplateLibrary& templates_;
 };

@@ -51,7 +51,7 @@ void SceneBuilder::RegisterSection(const std::string& key, SectionReader reader)
     Sections()[key] = std::move(reader);
 }
 
-SceneBuilder::SceneBuilder(Engine& engine, TemplateLibrary& templates)
+SceneBuilder::SceneBuilder(SceneServices& engine, TemplateLibrary& templates)
     : engine_(engine), templates_(templates), context_(engine, templates) {}
 
 std::string SceneBuilder::Where(const IdScope& scope, const std::string& object,

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/track/Track.h"
 #include "platform/track/TrackFieldCodecs.h"

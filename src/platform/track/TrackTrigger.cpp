@@ -1,7 +1,7 @@
 #include "platform/track/TrackTrigger.h"
 #include "platform/track/TrackSystem.h"
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/track/TrackFieldCodecs.h"
 

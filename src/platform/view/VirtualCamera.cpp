@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace {
