@@ -1,20 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 
 #include "platform/scene/SceneServices.h"
 #include "platform/scene/Template.h"
 
 class GameObject;
+struct IdScope;
 class TemplateLibrary;
-
-// The ids visible to the values of one file: a level's, or one placed copy of a template's.
-struct IdScope {
-    std::string file;
-    std::map<std::string, GameObject*> ids;
-};
 
 // What a field reader needs while a scene or a copy is assembled: the ids it may name and the
 // templates it may load. Where a fault is, the builder says itself.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonNumber.h"

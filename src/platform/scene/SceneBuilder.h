@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/scene/IdScope.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Template.h"
 

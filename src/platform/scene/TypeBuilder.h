@@ -7,6 +7,7 @@
 #include <glm/fwd.hpp>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/FieldCodec.h"
 
 namespace type_builder {
