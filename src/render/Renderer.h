@@ -13,6 +13,7 @@
 #include "render/HitFeedback.h"
 #include "render/RenderStats.h"
 #include "render/SceneCollector.h"
+#include "render/SceneIndex.h"
 #include "render/SpeakerIcon.h"
 #include "render/TrackDrawer.h"
 #include "render/UiBuilder.h"
@@ -78,6 +79,7 @@ class Renderer {
     FontAtlas font_;
     UiDrawer uiDrawer_;
     TrackDrawer tracks_;
+    SceneIndex index_;
     SceneCollector collector_;
     HitFeedback feedback_;
     BootScreen boot_;
