@@ -145,7 +145,8 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
                                       view_.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
     engine.canvas().CollectDrawn(engine.objects(), drawnUi_);
     const UiBuilder ui(font_);
-    ui.Build(drawnUi_, uiVertices_);
+    ui.Build(drawnUi_, uiVertices_, money_.Pop(drawnUi_));
+    money_.AddOverlay(ui, drawnUi_, uiVertices_);
     feedback_.AddOverlay(ui, uiVertices_);
     boot_.AddOverlay(ui, uiVertices_);
     if (speaker) ui.AddSpeaker(*speaker, uiVertices_);
@@ -153,6 +154,7 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
 
 void Renderer::Animate(Engine& engine, float dt) {
     feedback_.Observe(engine);
+    money_.Observe(engine);
     boot_.Observe(engine);
     tracks_.Sync(engine.tracks());
     collector_.Collect(engine, tracks_, engine.cameras().view().position, dt, frame_);

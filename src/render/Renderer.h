@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/view/CameraView.h"
@@ -11,6 +12,7 @@
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
 #include "render/HitFeedback.h"
+#include "render/MoneyFlight.h"
 #include "render/RenderStats.h"
 #include "render/SceneCollector.h"
 #include "render/SpeakerIcon.h"
@@ -22,9 +24,10 @@ class Engine;
 
 // Draws a running game with OpenGL ES 3 into the current framebuffer: sky, tracks, the
 // primitives of every MeshRenderer (one instanced draw per shape), characters, blob shadows,
-// particles and, on top, the UI, with the shake, flash and hint of a knock-down. The 1080x1920
-// portrait frame is fitted into the framebuffer with bars on the sides left over. It only reads the
-// game; what the front end adds of its own (the mute button) it is handed with each frame.
+// particles and, on top, the UI, with the shake, flash and hint of a knock-down and the flight of
+// a bill taken. The 1080x1920 portrait frame is fitted into the framebuffer with bars on the sides
+// left over. It only reads the game; what the front end adds of its own (the mute button) it is
+// handed with each frame, and the game's events it is told as they are raised.
 class Renderer {
   public:
     static constexpr const char* kDefaultFont =
@@ -48,6 +51,9 @@ class Renderer {
     // Follows the scene through a frame that is not drawn (the frames before a screenshot), so
     // characters are mid-motion in the one that is.
     void Animate(Engine& engine, float dt);
+
+    // Every game event as it is raised: what the scene alone does not show (a bill taken).
+    void Hear(std::string_view event) { money_.Hear(event); }
 
     const RenderStats& stats() const { return stats_; }
     const HitFeedback& feedback() const { return feedback_; }
@@ -80,6 +86,7 @@ class Renderer {
     TrackDrawer tracks_;
     SceneCollector collector_;
     HitFeedback feedback_;
+    MoneyFlight money_;
     BootScreen boot_;
     CameraView view_;
     FrameDraw frame_;

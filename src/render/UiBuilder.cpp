@@ -45,6 +45,13 @@ float TextScale(const GameObject& object) {
     return 1.0f;
 }
 
+bool Inside(const GameObject& object, const GameObject& root) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
 bool Light(const glm::vec4& color) {
     return color.r * 0.3f + color.g * 0.59f + color.b * 0.11f > 0.6f;
 }
@@ -62,10 +69,17 @@ UiBuilder::Mode UiBuilder::ModeOf(const std::string& sprite) {
     return kRounded;
 }
 
-void UiBuilder::Build(const std::vector<GameObject*>& drawn, std::vector<UiVertex>& out) const {
+void UiBuilder::Build(const std::vector<GameObject*>& drawn, std::vector<UiVertex>& out,
+                      UiPop pop) const {
     out.clear();
+    const glm::vec2 centre = pop.root != nullptr ? RectOf(*pop.root).center() : glm::vec2(0.0f);
     for (const GameObject* object : drawn) {
-        const Rect rect = RectOf(*object);
+        Rect rect = RectOf(*object);
+        const float grow = pop.root != nullptr && Inside(*object, *pop.root) ? pop.scale : 1.0f;
+        if (grow != 1.0f) {
+            rect.min = centre + (rect.min - centre) * grow;
+            rect.max = centre + (rect.max - centre) * grow;
+        }
         if (const auto* image = object->GetComponent<Image>(); image && image->enabled()) {
             glm::vec4 color = image->color;
             const auto* button = object->GetComponent<Button>();
@@ -74,8 +88,9 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, std::vector<UiVerte
             AddImage(rect, color, ModeOf(image->sprite), image->fillAmount, out);
         }
         if (const auto* text = object->GetComponent<Text>(); text && text->enabled()) {
-            AddText(rect, text->text, static_cast<float>(text->fontSize) * TextScale(*object),
-                    text->alignment, text->color, out);
+            AddText(rect, text->text,
+                    static_cast<float>(text->fontSize) * TextScale(*object) * grow, text->alignment,
+                    text->color, out);
         }
     }
 }
