@@ -8,6 +8,7 @@
 
 #include "platform/view/CameraView.h"
 #include "render/BootScreen.h"
+#include "render/CouplePicture.h"
 #include "render/FontAtlas.h"
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
@@ -21,13 +22,15 @@
 #include "render/UiDrawer.h"
 
 class Engine;
+class Letterbox;
 
 // Draws a running game with OpenGL ES 3 into the current framebuffer: sky, tracks, the
 // primitives of every MeshRenderer (one instanced draw per shape), characters, blob shadows,
 // particles and, on top, the UI, with the shake, flash and hint of a knock-down and the flight of
-// a bill taken. The 1080x1920 portrait frame is fitted into the framebuffer with bars on the sides
-// left over. It only reads the game; what the front end adds of its own (the mute button) it is
-// handed with each frame, and the game's events it is told as they are raised.
+// a bill taken, and the couple on the cards that show them. The 1080x1920 portrait frame is fitted
+// into the framebuffer with bars on the sides left over. It only reads the game; what the front end
+// adds of its own (the mute button) it is handed with each frame, and the game's events it is told
+// as they are raised.
 class Renderer {
   public:
     static constexpr const char* kDefaultFont =
@@ -68,6 +71,8 @@ class Renderer {
     void DrawShapes(ShapeLists& lists, Blending blending);
     void DrawShadows(const glm::mat4& viewProj);
     void DrawParticles(const glm::mat4& viewProj, const CameraView& view);
+    // Over the UI: each card's couple in its own small view.
+    void DrawCards(const Letterbox& box);
 
     GlProgram shapeProgram_;
     GlProgram surfaceProgram_;
@@ -87,6 +92,7 @@ class Renderer {
     SceneCollector collector_;
     HitFeedback feedback_;
     MoneyFlight money_;
+    CouplePicture pictures_;
     BootScreen boot_;
     CameraView view_;
     FrameDraw frame_;

@@ -35,6 +35,7 @@
 #include "platform/track/PathFollower.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/view/Animator.h"
 #include "platform/view/CameraSystem.h"
 #include "platform/view/MeshRenderer.h"
 #include "platform/view/ParticleSystem.h"
@@ -519,6 +520,61 @@ TEST_P(PoseButtonFeel, EachPressChangesTheShapeOfThePartnerOnScreen) {
 INSTANTIATE_TEST_SUITE_P(MainFlow, PoseButtonFeel,
                          ::testing::Values(PosePress{1, 0}, PosePress{1, 1}, PosePress{1, 2},
                                            PosePress{4, 0}, PosePress{8, 1}));
+
+// The claim screen of a full unlock bar shows what the claim unlocks: the couple drawn carried the
+// new way, on a card under the buttons. Each unlock draws its own way of carrying.
+class ClaimFeel : public Drawn<int> {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
+        // The fifth level since the bar was last full.
+        ValoresEstaticos::ProgresoDesbloqueo = 80;
+        ValoresEstaticos::progresoTween = 80;
+        ScriptedInput script;
+        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
+        for (const TouchEvent& event : script.events())
+            game.engine.input().Queue(event);
+    }
+    // The card's pixels that its couple paints.
+    std::vector<int> CouplePixels(const GameObject& card) {
+        const FrameCapture full = Draw(0.0f);
+        const FrameCapture bare =
+            DrawWithout([&card](const GameObject& object) { return &object == &card; });
+        return Differing(full, bare, 0.1f);
+    }
+};
+
+TEST_P(ClaimFeel, TheClaimShowsTheCoupleCarriedTheWayItUnlocks) {
+    GameObject* claim = game.engine.Find("claim");
+    GameObject* card = game.engine.Find("VistaCarga");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_NE(card, nullptr);
+    while (!claim->activeInHierarchy() && Time::time < 80.0)
+        Step();
+    ASSERT_TRUE(claim->activeInHierarchy()) << "no claim";
+    // The button and its card have popped in.
+    const double shown = Time::time;
+    while (Time::time < shown + 1.0)
+        Step();
+    const Rect rect = card->GetComponent<RectTransform>()->ScreenRect();
+    const double cardPixels = rect.size().x * rect.size().y / 16.0;
+    std::vector<std::vector<int>> unlocks;
+    for (int stored : {0, 1}) {
+        Prefs::SetInt("cargasDesbloqueada", stored);
+        // Shown again, as the claim shows it, with this much unlocked before.
+        card->SetActive(false);
+        card->SetActive(true);
+        EXPECT_EQ(card->GetComponent<Animator>()->GetInteger("carga"), stored + 1);
+        unlocks.push_back(CouplePixels(*card));
+        EXPECT_GT(unlocks.back().size(), 0.05 * cardPixels) << "no couple for " << stored;
+    }
+    std::vector<int> differ;
+    std::set_symmetric_difference(unlocks[0].begin(), unlocks[0].end(), unlocks[1].begin(),
+                                  unlocks[1].end(), std::back_inserter(differ));
+    EXPECT_GT(static_cast<double>(differ.size()) / unlocks[0].size(), 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainFlow, ClaimFeel, ::testing::Values(1, 4));
 
 // The boot scene, from its first frame to the load of the first level: the game's name and a
 // loading bar that has filled as far as the boot's wait has gone.
