@@ -17,7 +17,7 @@ PlayLoop::PlayLoop(Engine& engine, GlWindow& window, Renderer& renderer, std::os
       renderer_(renderer),
       cues_(&sound_),
       mute_(cues_),
-      hook_(cues_, timeline),
+      hook_(cues_, renderer, timeline),
       last_(SDL_GetPerformanceCounter()) {
     // Without a device the game simply plays silent.
     if (std::string error = sound_.Open(); !error.empty()) err << "carrera: " << error << '\n';
