@@ -46,7 +46,7 @@ void Frame(void* data) {
     const PlayLoop::Outcome outcome = game->loop->Frame();
     if (outcome == PlayLoop::Outcome::Playing) return;
     emscripten_cancel_main_loop();
-    if (outcome == PlayLoop::Outcome::SceneFailed) ShowOnPage(game->engine->sceneError());
+    if (outcome == PlayLoop::Outcome::SceneFailed) Fail(game->engine->sceneError());
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     Debug::SetSink([](std::string_view line) { Timeline::Log(std::cout, line); });
     // The folder's lock is no lock here (emscripten's flock does nothing): two tabs of the game
     // share their settings, the last to copy to IndexedDB wins.
-    std::string error = CheckStart(options);
+    std::string error = CheckStart(options, SceneCheck::None);
     if (error.empty()) error = OpenDataFolder(options);
     if (!error.empty()) return Fail(error);
 
