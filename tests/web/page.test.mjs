@@ -1,6 +1,7 @@
 // The web build played in a real browser as a phone: boot to level 1, a tap starts the race,
-// a held finger runs it to the results screen, a skin choice outlives a reload, and the game
-// starts again with the network off. Screenshots go to build/web-test/.
+// a finger playing the winning plan runs it to the results screen, a finger held into an
+// obstacle runs again on a new press, a skin choice outlives a reload, and the game starts
+// again with the network off. Screenshots go to build/web-test/.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, mkdirSync } from 'node:fs';
@@ -53,20 +54,30 @@ function checkShot(file) {
   assert.ok(largest < total * 0.6, 'one colour covers most of the frame');
 }
 
-// Holds the finger down until the runner answers that it runs (after a knock-down it only does
-// once the couple is back on the course, so the press is tried again until it takes).
-async function run() {
-  for (let attempt = 0; attempt < 40; ++attempt) {
-    const from = phone.lines.length;
-    await phone.press(...COURSE);
-    try {
-      await phone.waitForLine(STAMPED('El valor de correr es: True'), { from, timeout: 1500 });
-      return;
-    } catch {
-      await phone.release();
-    }
+// The bot's winning plan for a level: the start tap, then each press and release, in game
+// seconds from the level's load, as the headless program plays it.
+function readPlan(level) {
+  const text = readFileSync(path.join(root, 'tests', 'fixtures', 'win', `level${level}.input`), 'utf8');
+  return text.split('\n').filter((line) => /^\d/.test(line)).map((line) => {
+    const [time, action, x, y] = line.trim().split(/\s+/);
+    return { time: Number(time), press: action === 'press', at: [Number(x), Number(y)] };
+  });
+}
+
+// Plays a plan with the finger, each touch when the game's clock reaches its time: a test that
+// pressed by the wall clock would run late under load and lose the race to the rivals.
+// Returns how late each touch came, in game seconds.
+async function play(plan, loadedAt) {
+  const late = [];
+  for (const step of plan) {
+    const at = loadedAt + step.time;
+    await phone.page.waitForFunction((time) => Module.gameTime >= time, at,
+      { polling: 'raf', timeout: 120000 });
+    if (step.press) await phone.press(...step.at);
+    else await phone.release();
+    late.push(Number(((await phone.page.evaluate(() => Module.gameTime)) - at).toFixed(3)));
   }
-  assert.fail('the runner never ran again');
+  return late;
 }
 
 test('the boot scene goes on to level 1 and a tap starts the race', async () => {
@@ -80,30 +91,49 @@ test('the boot scene goes on to level 1 and a tap starts the race', async () => 
   await phone.waitForLine(/ event TapToStartPrueba\.iniciarCarrera$/, { from });
 });
 
-test('a held finger runs the course to the results screen', async () => {
-  await run();
+test('a finger playing the winning plan runs the course to the results screen', async (t) => {
+  const loaded = await phone.reload();
+  const from = phone.lines.length;
+  const late = await play(readPlan(1), loaded.time);
+  t.diagnostic(`touches late by ${late.join(', ')} s of game time`);
+  const context = () => `touches late by ${late.join(', ')} s; the last lines:\n` +
+    phone.lines.slice(-15).join('\n');
+  assert.ok(phone.lines.slice(from).some((line) => STAMPED('El valor de correr es: True').test(line)),
+    `the finger never made the runner run; ${context()}`);
   // Money along the course is only collected by a runner that moves forward.
-  const money = await phone.waitForLine(STAMPED('Dinero recogido'), { from: phone.lines.length });
-  assert.ok(money.time > 1.5);
-  await phone.screenshot(path.join(shots, 'race.png'));
-  checkShot(path.join(shots, 'race.png'));
-  // Each knock-down stops the couple; the finger lifts and runs again once it may.
-  let from = phone.lines.length;
-  for (;;) {
-    const next = await phone.waitForLine(
-      / event (JugadorPrueba\.golpeObstaculo|Piscina\.terminoNivel)$/, { from, timeout: 120000 });
-    from = next.index + 1;
-    if (next.line.endsWith('terminoNivel')) break;
-    await phone.release();
-    await run();
-  }
-  assert.ok(!phone.lines.some((line) => / event EnemigosPrueba\.llegoAlaMeta True$/.test(line)),
-    'a rival won the race');
-  await phone.release();
+  const money = await phone.waitForLine(STAMPED('Dinero recogido'), { from });
+  assert.ok(money.time > loaded.time + 1.0);
+  const end = await phone.waitForLine(
+    / event (Piscina\.terminoNivel|EnemigosPrueba\.llegoAlaMeta True)$/, { from, timeout: 120000 });
+  assert.match(end.line, /terminoNivel$/, `a rival won the race; ${context()}`);
+  assert.ok(!phone.lines.slice(from).some((line) => / event JugadorPrueba\.golpeObstaculo$/.test(line)),
+    `the runner was knocked down on a winning plan; ${context()}`);
   // The results screen's unlock bar has grown once it reports whether the next carry is won.
-  await phone.waitForLine(STAMPED('(True|False)'), { from });
+  await phone.waitForLine(STAMPED('(True|False)'), { from: end.index });
   await phone.screenshot(path.join(shots, 'results.png'));
   checkShot(path.join(shots, 'results.png'));
+});
+
+test('a finger held through the course is knocked down, lifted and pressed runs again', async () => {
+  // A finger that taps to start and then holds from 2.5 s meets an obstacle.
+  const loaded = await phone.reload();
+  const from = phone.lines.length;
+  await play([
+    { time: 0.3, press: true, at: COURSE }, { time: 0.4, press: false },
+    { time: 2.5, press: true, at: COURSE },
+  ], loaded.time);
+  await phone.waitForLine(STAMPED('El valor de correr es: True'), { from });
+  await phone.screenshot(path.join(shots, 'race.png'));
+  checkShot(path.join(shots, 'race.png'));
+  const hit = await phone.waitForLine(/ event JugadorPrueba\.golpeObstaculo$/, { from, timeout: 120000 });
+  await phone.release();
+  // The couple is back on its feet two seconds of game time after the fall.
+  await phone.page.waitForFunction((time) => Module.gameTime >= time, hit.time + 2.2,
+    { polling: 'raf', timeout: 60000 });
+  const again = phone.lines.length;
+  await phone.press(...COURSE);
+  await phone.waitForLine(STAMPED('El valor de correr es: True'), { from: again });
+  await phone.release();
 });
 
 test('a skin chosen before a reload is still chosen after it', async () => {

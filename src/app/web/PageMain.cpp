@@ -11,6 +11,7 @@
 #include "app/window/GlWindow.h"
 #include "app/window/PlayLoop.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Debug.h"
 #include "platform/store/Prefs.h"
 #include "render/Renderer.h"
@@ -44,6 +45,8 @@ int Fail(const std::string& message) {
 void Frame(void* data) {
     auto* game = static_cast<PageGame*>(data);
     const PlayLoop::Outcome outcome = game->loop->Frame();
+    // Scripts on the page (the browser test among them) can time a finger by the game's clock.
+    EM_ASM({ Module.gameTime = $0; }, Time::time);
     if (outcome == PlayLoop::Outcome::Playing) return;
     emscripten_cancel_main_loop();
     if (outcome == PlayLoop::Outcome::SceneFailed) ShowOnPage(game->engine->sceneError());
