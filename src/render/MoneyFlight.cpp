@@ -95,8 +95,9 @@ UiPop MoneyFlight::Pop(const std::vector<GameObject*>& drawn) const {
         if (since >= 0.0 && since < kPopSeconds)
             newest = std::min(newest, static_cast<float>(since / kPopSeconds));
     }
+    if (newest >= 1.0f) return {};
     const GameObject* coin = Coin(drawn);
-    if (newest >= 1.0f || coin == nullptr) return {};
+    if (coin == nullptr) return {};
     const GameObject* counter =
         coin->parent() != nullptr && coin->parent()->GetComponent<RectTransform>() != nullptr
             ? coin->parent()
