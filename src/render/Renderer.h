@@ -16,6 +16,7 @@
 #include "render/MoneyFlight.h"
 #include "render/RenderStats.h"
 #include "render/SceneCollector.h"
+#include "render/SceneIndex.h"
 #include "render/SpeakerIcon.h"
 #include "render/TrackDrawer.h"
 #include "render/UiBuilder.h"
@@ -89,6 +90,7 @@ class Renderer {
     FontAtlas font_;
     UiDrawer uiDrawer_;
     TrackDrawer tracks_;
+    SceneIndex index_;
     SceneCollector collector_;
     HitFeedback feedback_;
     MoneyFlight money_;

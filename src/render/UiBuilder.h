@@ -11,6 +11,7 @@
 
 class FontAtlas;
 class GameObject;
+class SceneIndex;
 
 // One corner of a UI quad, in the 1080x1920 frame. `local` is where the corner lies in the whole
 // element (0..1, also when a fill cuts the quad short) and `size` the element's size, so that the
@@ -54,8 +55,8 @@ class UiBuilder {
 
     explicit UiBuilder(const FontAtlas& font) : font_(font) {}
 
-    void Build(const std::vector<GameObject*>& drawn, std::vector<UiVertex>& out,
-               UiPop pop = {}) const;
+    void Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
+               std::vector<UiVertex>& out, UiPop pop = {}) const;
 
     static Mode ModeOf(const std::string& sprite);
     void AddImage(const Rect& rect, const glm::vec4& color, Mode mode, float fill,
