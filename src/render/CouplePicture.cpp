@@ -15,7 +15,8 @@
 
 namespace {
 
-// Where the partner's hips sit for each way of carrying her, from the runner's feet (he faces -Z).
+// Where the partner's hips sit for each way of carrying her, from the runner's feet (he faces -Z):
+// where the pose flow's couple seats her models, so the card shows what the race will.
 constexpr glm::vec3 kSeats[] = {{0.0f, 1.25f, 0.3f}, {0.0f, 1.75f, 0.05f}, {0.0f, 1.55f, 0.0f}};
 // A little under the couple's middle, so that they stand clear of the card's label.
 constexpr glm::vec3 kLookAt{0.0f, 1.2f, 0.0f};
