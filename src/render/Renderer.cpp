@@ -47,7 +47,7 @@ MeshData ScreenTriangle() {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-std::string Renderer::Init(const std::string& fontPath) {
+std::string Renderer::Init(const std::string& fontAtlas) {
     using namespace shader_source;
     const struct {
         GlProgram& program;
@@ -67,7 +67,7 @@ std::string Renderer::Init(const std::string& fontPath) {
             p.program.Build(p.name, Source(p.vertex, false), Source(p.fragment, p.lit));
         if (!error.empty()) return error;
     }
-    if (std::string error = font_.Load(fontPath); !error.empty()) return error;
+    if (std::string error = font_.Load(fontAtlas); !error.empty()) return error;
     for (int i = 0; i < kShapeCount; ++i) {
         shapes_[static_cast<std::size_t>(i)].Upload(
             PrimitiveMeshes::Build(static_cast<MeshShape>(i)));

@@ -34,8 +34,8 @@ class Letterbox;
 // as they are raised.
 class Renderer {
   public:
-    static constexpr const char* kDefaultFont =
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // The font's atlas as the build baked it (see FontAtlas).
+    static constexpr const char* kFontAtlas = CARRERA_FONT_ATLAS;
 
     Renderer();
     ~Renderer();
@@ -43,7 +43,7 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     // Needs a current GL context. Empty on success; otherwise what failed.
-    std::string Init(const std::string& fontPath = kDefaultFont);
+    std::string Init(const std::string& fontAtlas = kFontAtlas);
     // `dt`: the game time the frame advanced, for easing characters between poses. `speaker`:
     // the front end's mute button, when it is up.
     void Render(Engine& engine, int width, int height, float dt,
