@@ -147,9 +147,9 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
                                       view_.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
     engine.canvas().CollectDrawn(engine.objects(), drawnUi_);
     const UiBuilder ui(font_);
-    ui.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_));
-    pictures_.Collect(drawnUi_, Time::time);
-    money_.AddOverlay(ui, drawnUi_, uiVertices_);
+    ui.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_));
+    pictures_.Collect(drawnUi_, index_, Time::time);
+    money_.AddOverlay(ui, drawnUi_, index_, uiVertices_);
     feedback_.AddOverlay(ui, uiVertices_);
     boot_.AddOverlay(ui, uiVertices_);
     if (speaker) ui.AddSpeaker(*speaker, uiVertices_);
