@@ -52,7 +52,8 @@ SLIDE = [(0, -4.0, -11.0), (0, -8.0, -21.0), (0, -8.6, -24.0)]
 def pct(z, length):
     return round(1 + z / length, 4)
 
-def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=None, bills=(), extra=(), bubble=False):
+def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=None, bills=(), extra=(), bubble=False,
+          rival_checkpoints=None):
     S = 24.0 + 1.0  # the slide's length, near enough
     main_len = L + S
     slide = [[x, y, -L + z] for (x, y, z) in SLIDE]
@@ -64,7 +65,10 @@ def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=Non
         tracks.append({"id": t, "width": 1.2, "points": [[x, 0, -L], [x, 0, -L * 0.5], [x, 0, 0]]})
     # Checkpoints are given by their z; each runner gets them in its own track's percents.
     obst_main = [pct(z, main_len) for z in checkpoints]
-    obst_lane = [pct(z, L) for z in checkpoints]
+    # A rival gets up past the obstacles of the section that threw it: it loses its time lying
+    # down, but it cannot run back into the same moment of a hammer's stroke lap after lap and
+    # never finish.
+    obst_lane = [pct(z, L) for z in (rival_checkpoints or checkpoints)]
     cams = {}
     for cid in ["jugador", "intro", "pendulo", "martillos", "tobogan", "caida", "piscina"]:
         c = {"type": "VirtualCamera", "lookAt": "#player"}

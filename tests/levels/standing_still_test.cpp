@@ -49,8 +49,9 @@ TEST_P(StandingStill, LosesTheRaceWithinTheBound) {
     EXPECT_LE(lost.time, bound.seconds);
 }
 
-// The races retuned so far.
+// The main-flow races.
 INSTANTIATE_TEST_SUITE_P(Races, StandingStill,
-                         ::testing::Combine(::testing::Values(1, 2), ::testing::Values(1, 2, 3)));
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 8),
+                                            ::testing::Values(1, 2, 3)));
 
 }  // namespace

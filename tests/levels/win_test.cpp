@@ -124,8 +124,16 @@ TEST_P(PoolLevel, ARivalFinishingBetweenTheSlideTriggerAndTheSlideStopsSilently)
         game.Frames(1);
     ASSERT_TRUE(control->enElTobogan());
     ASSERT_EQ(events.Count("MovJugadorPrueba.seTiraPorElTobogan"), 0);
-    // The first rival is put a quarter of a second short of its finish, running.
-    GameObject* rival = game.engine.Find("Rival0");
+    // The rival nearest its finish is put a quarter of a second short of it, running.
+    GameObject* rival = nullptr;
+    for (const char* name : {"Rival0", "Rival1", "Rival2"}) {
+        GameObject* candidate = game.engine.Find(name);
+        if (candidate != nullptr &&
+            (rival == nullptr || candidate->GetComponent<PathFollower>()->percent() <
+                                     rival->GetComponent<PathFollower>()->percent()))
+            rival = candidate;
+    }
+    ASSERT_NE(rival, nullptr);
     auto& follower = *rival->GetComponent<PathFollower>();
     const float final = rival->GetComponent<EnemigosPrueba>()->final;
     follower.Restart(final + 0.25 * follower.speed / follower.track->Length());

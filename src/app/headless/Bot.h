@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/headless/LevelSimulation.h"
@@ -50,7 +52,9 @@ class Bot {
         double winAt = 0.0;
     };
 
-    Bot(int level, std::uint64_t seed) : simulation_(level, seed) {}
+    // `file`: a scene played as `level` in place of the build's own (see LevelSimulation).
+    Bot(int level, std::uint64_t seed, std::filesystem::path file = {})
+        : simulation_(level, seed, std::move(file)) {}
 
     // The moments of pressing at a stop that carry the runner untouched to the next stop (or to
     // the win), and how long after the first of them the next such moments begin (the cycle as

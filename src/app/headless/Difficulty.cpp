@@ -28,10 +28,17 @@ std::string Decimals(double value, int decimals) {
 }
 
 // Obstacles on the course: the top objects that hold a collider on an obstacle layer.
-int CountObstacles(int level) {
+int CountObstacles(int level, const std::filesystem::path& file) {
     auto previous = Debug::SetSink([](std::string_view) {});
     Engine engine(EngineOptions{EngineOptions::DefaultRoot(), 1});
-    if (!engine.LoadBuild().empty() || !engine.LoadSceneNow(level).empty()) return 0;
+    const std::string error =
+        engine.LoadBuild().empty()
+            ? (file.empty() ? engine.LoadSceneNow(level) : engine.LoadSceneFile(file, level))
+            : "no build";
+    if (!error.empty()) {
+        Debug::SetSink(std::move(previous));
+        return 0;
+    }
     std::set<const GameObject*> tops;
     for (const auto& object : engine.objects()) {
         if (object->GetComponent<Collider>() == nullptr ||
@@ -52,12 +59,12 @@ std::string Rate(int wins, int seeds) {
 
 }  // namespace
 
-Difficulty::Row Difficulty::Measure(int level) const {
+Difficulty::Row Difficulty::Measure(int level, const std::filesystem::path& file) const {
     Row row;
     row.level = level;
     row.seeds = seeds_;
-    row.obstacles = CountObstacles(level);
-    Bot bot(level, 1);
+    row.obstacles = CountObstacles(level, file);
+    Bot bot(level, 1, file);
     const Bot::Outcome outcome = bot.Play();
     row.won = outcome.won;
     if (!outcome.won) return row;
@@ -80,7 +87,7 @@ Difficulty::Row Difficulty::Measure(int level) const {
     watch.hitsFrom = kLongest;
     watch.seconds = kLongest;
     for (int seed = 1; seed <= kStandingSeeds; ++seed) {
-        LevelSimulation simulation(level, static_cast<std::uint64_t>(seed));
+        LevelSimulation simulation(level, static_cast<std::uint64_t>(seed), file);
         const LevelSimulation::Result result = simulation.Run(still, watch);
         if (result.end != LevelSimulation::End::Lost) {
             row.rivalStandingStill = -1.0;
@@ -90,7 +97,7 @@ Difficulty::Row Difficulty::Measure(int level) const {
     }
     for (int seed = 1; seed <= seeds_; ++seed) {
         const auto draws = static_cast<std::uint64_t>(seed);
-        LevelSimulation simulation(level, draws);
+        LevelSimulation simulation(level, draws, file);
         for (const auto kind : {SimulatedPlayer::Kind::Represser, SimulatedPlayer::Kind::Careful,
                                 SimulatedPlayer::Kind::Holder}) {
             SimulatedPlayer player(kind, draws, outcome.sections, stretches);

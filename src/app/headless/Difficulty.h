@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ class Difficulty {
     Difficulty(std::ostream& out, int seeds) : out_(out), seeds_(seeds) {}
 
     int Run(const RunOptions& options);
-    Row Measure(int level) const;
+    // `file`: a scene measured as `level` in place of the build's own (a fixture).
+    Row Measure(int level, const std::filesystem::path& file = {}) const;
     static std::string Table(const std::vector<Row>& rows);
 
   private:

@@ -43,7 +43,8 @@ struct LevelSimulation::Game {
     bool down = false;
 };
 
-LevelSimulation::LevelSimulation(int level, std::uint64_t seed) : level_(level), seed_(seed) {
+LevelSimulation::LevelSimulation(int level, std::uint64_t seed, std::filesystem::path file)
+    : level_(level), seed_(seed), file_(std::move(file)) {
     // What the game logs is not the bot's business; the events it watches come by the trace.
     previousLog_ = Debug::SetSink([](std::string_view) {});
     EventBase::SetTraceSink([this](std::string_view event, std::string_view) {
@@ -67,7 +68,10 @@ bool LevelSimulation::Start(Game& game) {
     current_ = &game;
     game.engine = std::make_unique<Engine>(EngineOptions{EngineOptions::DefaultRoot(), seed_});
     std::string error = game.engine->LoadBuild();
-    if (error.empty()) error = game.engine->LoadSceneNow(level_);
+    if (error.empty()) {
+        error = file_.empty() ? game.engine->LoadSceneNow(level_)
+                              : game.engine->LoadSceneFile(file_, level_);
+    }
     GameObject* runner = error.empty() ? PlayerRunner(*game.engine) : nullptr;
     if (runner == nullptr) return false;
     game.follower = runner->GetComponent<PathFollower>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -51,7 +52,8 @@ class LevelSimulation {
     // Whether the finger is on the screen for the next frame.
     using Finger = std::function<bool(const Sight&)>;
 
-    LevelSimulation(int level, std::uint64_t seed);
+    // `file`, when given, is played as scene `level` in place of the build's own (a fixture).
+    LevelSimulation(int level, std::uint64_t seed, std::filesystem::path file = {});
     ~LevelSimulation();
     LevelSimulation(const LevelSimulation&) = delete;
     LevelSimulation& operator=(const LevelSimulation&) = delete;
@@ -75,6 +77,7 @@ class LevelSimulation {
 
     int level_;
     std::uint64_t seed_;
+    std::filesystem::path file_;
     std::unique_ptr<Game> kept_;
     Game* current_ = nullptr;
     std::function<void(std::string_view)> previousLog_;
