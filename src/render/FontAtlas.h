@@ -7,9 +7,11 @@
 
 #include <glm/vec2.hpp>
 
-// A TrueType font baked once into one picture of distance-field glyphs (Latin-1, so Spanish
-// text with its accents, ñ, ¡ and ¿ shows), with the metrics to lay text out at any size.
-// Distances scale without blurring, and they give light letters their dark rim for free.
+// A TrueType font baked into one picture of distance-field glyphs (Latin-1, so Spanish text
+// with its accents, ñ, ¡ and ¿ shows), with the metrics to lay text out at any size. Distances
+// scale without blurring, and they give light letters their dark rim for free. Baking takes a
+// good part of a second, longer on a phone, so the build bakes the font once and saves the
+// atlas; the game only loads that file.
 class FontAtlas {
   public:
     static constexpr int kSide = 1024;
@@ -26,11 +28,14 @@ class FontAtlas {
         float advance = 0.0f;
     };
 
-    // Empty on success; otherwise why the font could not be used.
+    // Each empty on success; otherwise what went wrong, naming the file.
+    std::string Bake(const std::string& fontPath);
+    std::string Save(const std::string& path) const;
     std::string Load(const std::string& path);
 
     // None for a character the font or the atlas does not have.
     const Glyph* Find(std::uint32_t codepoint) const;
+    // 0 for a pair the font does not kern, or with a character outside the atlas.
     float Kerning(std::uint32_t left, std::uint32_t right) const;
     float ascent() const { return ascent_; }
     float descent() const { return descent_; }
@@ -42,12 +47,17 @@ class FontAtlas {
     static std::vector<std::uint32_t> Decode(const std::string& utf8);
 
   private:
-    std::vector<unsigned char> file_;
-    std::vector<unsigned char> info_;
-    float scale_ = 1.0f;
+    struct KernPair {
+        std::uint32_t left = 0;
+        std::uint32_t right = 0;
+        float advance = 0.0f;
+    };
+
     float ascent_ = 0.0f;
     float descent_ = 0.0f;
     float lineGap_ = 0.0f;
     std::map<std::uint32_t, Glyph> glyphs_;
+    // Every pair of the atlas's characters that the font kerns, by left then right character.
+    std::vector<KernPair> kerning_;
     std::vector<std::uint8_t> pixels_;
 };

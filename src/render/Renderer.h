@@ -3,14 +3,17 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/view/CameraView.h"
 #include "render/BootScreen.h"
+#include "render/CouplePicture.h"
 #include "render/FontAtlas.h"
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
 #include "render/HitFeedback.h"
+#include "render/MoneyFlight.h"
 #include "render/RenderStats.h"
 #include "render/SceneCollector.h"
 #include "render/SceneIndex.h"
@@ -20,16 +23,19 @@
 #include "render/UiDrawer.h"
 
 class Engine;
+class Letterbox;
 
 // Draws a running game with OpenGL ES 3 into the current framebuffer: sky, tracks, the
 // primitives of every MeshRenderer (one instanced draw per shape), characters, blob shadows,
-// particles and, on top, the UI, with the shake, flash and hint of a knock-down. The 1080x1920
-// portrait frame is fitted into the framebuffer with bars on the sides left over. It only reads the
-// game; what the front end adds of its own (the mute button) it is handed with each frame.
+// particles and, on top, the UI, with the shake, flash and hint of a knock-down and the flight of
+// a bill taken, and the couple on the cards that show them. The 1080x1920 portrait frame is fitted
+// into the framebuffer with bars on the sides left over. It only reads the game; what the front end
+// adds of its own (the mute button) it is handed with each frame, and the game's events it is told
+// as they are raised.
 class Renderer {
   public:
-    static constexpr const char* kDefaultFont =
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // The font's atlas as the build baked it (see FontAtlas).
+    static constexpr const char* kFontAtlas = CARRERA_FONT_ATLAS;
 
     Renderer();
     ~Renderer();
@@ -37,7 +43,7 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     // Needs a current GL context. Empty on success; otherwise what failed.
-    std::string Init(const std::string& fontPath = kDefaultFont);
+    std::string Init(const std::string& fontAtlas = kFontAtlas);
     // `dt`: the game time the frame advanced, for easing characters between poses. `speaker`:
     // the front end's mute button, when it is up.
     void Render(Engine& engine, int width, int height, float dt,
@@ -49,6 +55,9 @@ class Renderer {
     // Follows the scene through a frame that is not drawn (the frames before a screenshot), so
     // characters are mid-motion in the one that is.
     void Animate(Engine& engine, float dt);
+
+    // Every game event as it is raised: what the scene alone does not show (a bill taken).
+    void Hear(std::string_view event) { money_.Hear(event); }
 
     const RenderStats& stats() const { return stats_; }
     const HitFeedback& feedback() const { return feedback_; }
@@ -63,6 +72,8 @@ class Renderer {
     void DrawShapes(ShapeLists& lists, Blending blending);
     void DrawShadows(const glm::mat4& viewProj);
     void DrawParticles(const glm::mat4& viewProj, const CameraView& view);
+    // Over the UI: each card's couple in its own small view.
+    void DrawCards(const Letterbox& box);
 
     GlProgram shapeProgram_;
     GlProgram surfaceProgram_;
@@ -82,6 +93,8 @@ class Renderer {
     SceneIndex index_;
     SceneCollector collector_;
     HitFeedback feedback_;
+    MoneyFlight money_;
+    CouplePicture pictures_;
     BootScreen boot_;
     CameraView view_;
     FrameDraw frame_;

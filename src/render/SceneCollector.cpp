@@ -28,8 +28,6 @@ constexpr float kShadowLargest = 4.0f;
 constexpr float kSeaBelowTrack = 4.0f;
 // Higher than this above the ground, a character under another one's object rides on it.
 constexpr float kRidingHeight = 0.5f;
-// A rider's capsule is the room she takes sitting; standing she is this much taller.
-constexpr float kSeatedShare = 0.7f;
 
 // A rider: told so by its Animator, held by a connected joint, or hanging from another
 // character's object high above the ground (a partner placed on a rival's back).
@@ -158,7 +156,7 @@ void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float 
         ground = groundUnder(world);
     }
     glm::vec3 size = item.renderer->size;
-    if (rider) size.y /= kSeatedShare;
+    if (rider) size.y /= FigureBuilder::kSeatedShare;
     const glm::vec3 origin(world[3]);
     const float aboveGround = ground ? origin.y - *ground : 0.0f;
     if (limp && ground && aboveGround < size.y * 0.6f) choice.motion = Motion::Sprawled;

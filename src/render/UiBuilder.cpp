@@ -46,6 +46,13 @@ float TextScale(const RectTransform* rect) {
     return 1.0f;
 }
 
+bool Inside(const GameObject& object, const GameObject& root) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
 bool Light(const glm::vec4& color) {
     return color.r * 0.3f + color.g * 0.59f + color.b * 0.11f > 0.6f;
 }
@@ -64,11 +71,18 @@ UiBuilder::Mode UiBuilder::ModeOf(const std::string& sprite) {
 }
 
 void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-                      std::vector<UiVertex>& out) const {
+                      std::vector<UiVertex>& out, UiPop pop) const {
     out.clear();
+    const glm::vec2 centre =
+        pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
     for (const GameObject* object : drawn) {
         const SceneIndex::Entry& entry = index.Of(*object);
-        const Rect rect = RectOf(entry.rect);
+        Rect rect = RectOf(entry.rect);
+        const float grow = pop.root != nullptr && Inside(*object, *pop.root) ? pop.scale : 1.0f;
+        if (grow != 1.0f) {
+            rect.min = centre + (rect.min - centre) * grow;
+            rect.max = centre + (rect.max - centre) * grow;
+        }
         if (const Image* image = entry.image; image && image->enabled()) {
             glm::vec4 color = image->color;
             const Button* button = entry.button;
@@ -77,7 +91,8 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
             AddImage(rect, color, ModeOf(image->sprite), image->fillAmount, out);
         }
         if (const Text* text = entry.text; text && text->enabled()) {
-            AddText(rect, text->text, static_cast<float>(text->fontSize) * TextScale(entry.rect),
+            AddText(rect, text->text,
+                    static_cast<float>(text->fontSize) * TextScale(entry.rect) * grow,
                     text->alignment, text->color, out);
         }
     }

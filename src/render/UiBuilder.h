@@ -25,6 +25,12 @@ struct UiVertex {
     float mode = 0.0f;
 };
 
+// An element drawn larger for a moment, with everything inside it, about its own centre.
+struct UiPop {
+    const GameObject* root = nullptr;
+    float scale = 1.0f;
+};
+
 // The UI of the frame as triangles, back to front: each element's image, then its text. The
 // pictures an Image can name are drawn as shapes: "circle", "rounded" (also "panel", "button"),
 // "bar" or "pill", "star", "heart", "coin", "bubble" (a speech bubble); no sprite is a plain
@@ -50,7 +56,7 @@ class UiBuilder {
     explicit UiBuilder(const FontAtlas& font) : font_(font) {}
 
     void Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-               std::vector<UiVertex>& out) const;
+               std::vector<UiVertex>& out, UiPop pop = {}) const;
 
     static Mode ModeOf(const std::string& sprite);
     void AddImage(const Rect& rect, const glm::vec4& color, Mode mode, float fill,

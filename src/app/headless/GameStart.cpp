@@ -44,7 +44,7 @@ std::string CheckScenes(const fs::path& root, std::uint64_t seed) {
     return {};
 }
 
-std::string CheckBuild(const RunOptions& options) {
+std::string CheckBuild(const RunOptions& options, SceneCheck scenes) {
     const fs::path root = EngineOptions::DefaultRoot();
     // Messages of the build list name files from the root; a wrong root is what to show.
     const std::string where = (root / "").string();
@@ -71,7 +71,7 @@ std::string CheckBuild(const RunOptions& options) {
                    std::to_string(build.Count() - 1) + ")";
         }
     }
-    return CheckScenes(root, options.seed);
+    return scenes == SceneCheck::Every ? CheckScenes(root, options.seed) : std::string();
 }
 
 // The picture is written after the level played, so where it goes is checked first.
@@ -117,7 +117,7 @@ std::string CheckScreenshotFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string CheckStart(const RunOptions& options) {
+std::string CheckStart(const RunOptions& options, SceneCheck scenes) {
     const fs::path data = options.dataDir.empty() ? DataFolder::Get() : fs::path(options.dataDir);
     if (std::string error = CheckDataFolder(data); !error.empty()) return error;
     for (const LevelPlay& play : options.plays) {
@@ -129,7 +129,7 @@ std::string CheckStart(const RunOptions& options) {
     if (std::string error = CheckScreenshotFolder(options.screenshotDir); !error.empty()) {
         return error;
     }
-    return CheckBuild(options);
+    return CheckBuild(options, scenes);
 }
 
 std::string OpenDataFolder(const RunOptions& options) {

@@ -15,7 +15,13 @@ void FillFromDevice(void* self, Uint8* stream, int bytes) {
 
 }  // namespace
 
-SoundOutput::SoundOutput() : music_(Synth::MusicLoop()) {
+SoundOutput::SoundOutput() = default;
+
+// Before the device's thread starts, or with no device at all: never while it mixes.
+void SoundOutput::Make() {
+    if (made_) return;
+    made_ = true;
+    music_ = Synth::MusicLoop();
     for (std::size_t i = 0; i < kSoundCueCount; ++i)
         cues_[i] = Synth::Make(static_cast<SoundCue>(i));
 }
@@ -26,6 +32,7 @@ SoundOutput::~SoundOutput() {
 }
 
 std::string SoundOutput::Open() {
+    Make();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return std::string("SDL could not start its audio: ") + SDL_GetError();
     }
@@ -53,6 +60,7 @@ void SoundOutput::Unlock() {
 }
 
 void SoundOutput::Play(SoundCue cue) {
+    Make();
     const std::vector<float>& samples = cues_[static_cast<std::size_t>(cue)];
     if (samples.empty()) return;
     Lock();
@@ -77,6 +85,7 @@ void SoundOutput::SetPaused(bool paused) {
 }
 
 void SoundOutput::Mix(float* out, int frames) {
+    Make();
     constexpr float kMusicVolume = 0.5f;
     for (int i = 0; i < frames; ++i) {
         float sample = 0.0f;

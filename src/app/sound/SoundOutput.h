@@ -13,7 +13,8 @@
 // mixing itself works the same either way.
 class SoundOutput {
   public:
-    // Makes every sound; no device yet.
+    // No device yet, and no sound made: making them all is a good share of the game's start,
+    // so they are made when first needed (opening the device, or a test's first Play or Mix).
     SoundOutput();
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
@@ -39,6 +40,7 @@ class SoundOutput {
         std::size_t next = 0;
     };
 
+    void Make();
     void Lock();
     void Unlock();
 
@@ -49,6 +51,7 @@ class SoundOutput {
     // Enough for a knock-down, a pickup and a button at once; past that the oldest gives way.
     std::array<Voice, 8> voices_{};
     std::size_t oldest_ = 0;
+    bool made_ = false;
     std::uint32_t device_ = 0;
     bool started_ = false;
 };

@@ -49,7 +49,7 @@ void Frame(void* data) {
     EM_ASM({ Module.gameTime = $0; }, Time::time);
     if (outcome == PlayLoop::Outcome::Playing) return;
     emscripten_cancel_main_loop();
-    if (outcome == PlayLoop::Outcome::SceneFailed) ShowOnPage(game->engine->sceneError());
+    if (outcome == PlayLoop::Outcome::SceneFailed) Fail(game->engine->sceneError());
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     Debug::SetSink([](std::string_view line) { Timeline::Log(std::cout, line); });
     // The folder's lock is no lock here (emscripten's flock does nothing): two tabs of the game
     // share their settings, the last to copy to IndexedDB wins.
-    std::string error = CheckStart(options);
+    std::string error = CheckStart(options, SceneCheck::None);
     if (error.empty()) error = OpenDataFolder(options);
     if (!error.empty()) return Fail(error);
 

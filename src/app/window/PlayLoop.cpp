@@ -17,19 +17,37 @@ PlayLoop::PlayLoop(Engine& engine, GlWindow& window, Renderer& renderer, std::os
       renderer_(renderer),
       cues_(&sound_),
       mute_(cues_),
-      hook_(cues_, timeline),
+      hook_(cues_, renderer, timeline),
+      err_(err),
       last_(SDL_GetPerformanceCounter()) {
-    // Without a device the game simply plays silent.
-    if (std::string error = sound_.Open(); !error.empty()) err << "carrera: " << error << '\n';
     mute_.Observe(engine_);
     const glm::ivec2 size = window_.windowSize();
     pointer_.SetWindowSize(size.x, size.y);
+}
+
+namespace {
+
+bool EndsATouch(const SDL_Event& event) {
+    return event.type == SDL_FINGERUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYUP;
+}
+
+}  // namespace
+
+// A browser lets a page make sound only once the player has touched it, and opening the device
+// is a good share of the page's start; so the sound starts when the first touch ends, on the
+// desktop too, which sounds the same from the first tap on.
+void PlayLoop::OpenSound() {
+    soundTried_ = true;
+    // Without a device the game simply plays silent.
+    if (std::string error = sound_.Open(); !error.empty()) err_ << "carrera: " << error << '\n';
+    sound_.SetPaused(clock_.paused());
 }
 
 void PlayLoop::HandleEvents(bool& quit) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quit = true;
+        if (!soundTried_ && EndsATouch(event)) OpenSound();
         if (mute_.Handle(event, pointer_)) continue;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             const glm::ivec2 size = window_.windowSize();

@@ -20,7 +20,8 @@ class Renderer;
 // browser's frame callback, which must get control back after every frame.
 class PlayLoop {
   public:
-    // `err` hears of what the game goes on without (no sound device).
+    // `err` hears of what the game goes on without (no sound device, once the first touch
+    // opened it).
     PlayLoop(Engine& engine, GlWindow& window, Renderer& renderer, std::ostream& err,
              std::ostream* timeline = nullptr);
 
@@ -31,6 +32,7 @@ class PlayLoop {
     bool paused() const { return clock_.paused(); }
 
   private:
+    void OpenSound();
     void HandleEvents(bool& quit);
 
     Engine& engine_;
@@ -42,5 +44,7 @@ class PlayLoop {
     SoundCues cues_;
     MuteButton mute_;
     EventHook hook_;
+    std::ostream& err_;
+    bool soundTried_ = false;
     Uint64 last_;
 };

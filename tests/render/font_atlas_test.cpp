@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "render/FontAtlas.h"
+#include "render/Renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& file, const std::vector<char>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Everything text is laid out and drawn from, compared field by field.
+void ExpectSame(const FontAtlas& a, const FontAtlas& b) {
+    EXPECT_EQ(a.ascent(), b.ascent());
+    EXPECT_EQ(a.descent(), b.descent());
+    EXPECT_EQ(a.lineHeight(), b.lineHeight());
+    EXPECT_TRUE(a.pixels() == b.pixels());
+    int kerned = 0;
+    for (std::uint32_t left = 0; left < 0x2100; ++left) {
+        const FontAtlas::Glyph* x = a.Find(left);
+        const FontAtlas::Glyph* y = b.Find(left);
+        ASSERT_EQ(x == nullptr, y == nullptr) << left;
+        if (x == nullptr) continue;
+        EXPECT_EQ(x->uvMin, y->uvMin) << left;
+        EXPECT_EQ(x->uvMax, y->uvMax) << left;
+        EXPECT_EQ(x->offset, y->offset) << left;
+        EXPECT_EQ(x->size, y->size) << left;
+        EXPECT_EQ(x->advance, y->advance) << left;
+        for (std::uint32_t right = 32; right < 256; ++right) {
+            ASSERT_EQ(a.Kerning(left, right), b.Kerning(left, right)) << left << " " << right;
+            kerned += a.Kerning(left, right) != 0.0f;
+        }
+    }
+    EXPECT_GT(kerned, 100) << "the font kerns pairs such as AV";
+}
+
+class FontAtlasFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // One folder per test: ctest runs them side by side.
+        folder_ = fs::path(::testing::TempDir()) /
+                  (std::string("carrera_font_atlas_") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        ASSERT_EQ(baked_.Bake(CARRERA_FONT), "");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+    FontAtlas baked_;
+};
+
+TEST_F(FontAtlasFile, TheBuildsAtlasIsTheFontBakedAgainAndSurvivesSaving) {
+    FontAtlas built;
+    ASSERT_EQ(built.Load(Renderer::kFontAtlas), "");
+    ExpectSame(baked_, built);
+    EXPECT_EQ(built.Kerning('A', 'V'), baked_.Kerning('A', 'V'));
+    EXPECT_LT(baked_.Kerning('A', 'V'), 0.0f);
+    const fs::path saved = folder_ / "saved.atlas";
+    ASSERT_EQ(baked_.Save(saved.string()), "");
+    EXPECT_EQ(Bytes(saved), Bytes(Renderer::kFontAtlas)) << "baking is repeatable";
+}
+
+TEST_F(FontAtlasFile, ADamagedAtlasIsRefusedNamingTheFileAndKeepsWhatWasLoaded) {
+    const fs::path good = folder_ / "good.atlas";
+    ASSERT_EQ(baked_.Save(good.string()), "");
+    const std::vector<char> bytes = Bytes(good);
+    // Past the name and the three metrics: where the glyph count starts.
+    const std::size_t glyphs = 21 + 12;
+    std::vector<char> wrongName = bytes;
+    wrongName[8] = 'X';
+    std::vector<char> trailing = bytes;
+    trailing.push_back(0);
+    const struct {
+        const char* name;
+        std::vector<char> bytes;
+        const char* says;
+    } cases[] = {
+        {"empty", {}, "not an atlas"},
+        {"another name", wrongName, "not an atlas"},
+        {"the name only", {bytes.begin(), bytes.begin() + 21}, "cut short"},
+        {"cut in the glyphs", {bytes.begin(), bytes.begin() + glyphs + 100}, "cut short"},
+        {"cut in the pixels", {bytes.begin(), bytes.end() - 1}, "cut short"},
+        {"a byte too many", trailing, "cut short or damaged"},
+        {"a glyph count past the file",
+         [&] {
+             std::vector<char> huge = bytes;
+             for (std::size_t i = 0; i < 4; ++i)
+                 huge[glyphs + i] = static_cast<char>(0xFF);
+             return huge;
+         }(),
+         "cut short"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = folder_ / "bad.atlas";
+        Write(file, c.bytes);
+        FontAtlas atlas = baked_;
+        const std::string error = atlas.Load(file.string());
+        EXPECT_NE(error.find(file.string()), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+        ExpectSame(atlas, baked_);
+    }
+    FontAtlas atlas;
+    EXPECT_NE(atlas.Load((folder_ / "none.atlas").string()).find("cannot be opened"),
+              std::string::npos);
+}
+
+TEST_F(FontAtlasFile, BakingNeedsATrueTypeFont) {
+    const fs::path notFont = folder_ / "not.ttf";
+    Write(notFont, {'h', 'o', 'l', 'a'});
+    FontAtlas atlas;
+    EXPECT_NE(atlas.Bake((folder_ / "none.ttf").string()).find("none.ttf: cannot be opened"),
+              std::string::npos);
+    EXPECT_NE(atlas.Bake(notFont.string()).find("not.ttf: not a TrueType font"), std::string::npos);
+}
+
+}  // namespace
