@@ -80,11 +80,14 @@ class GameObject final : public Object {
     void PropagateActivation(bool nowActive);
 
     // What dynamic_cast says; a final type has no subclasses, so its exact type says the same
-    // for much less (the UI looks its parts up every frame).
+    // for much less (the UI looks its parts up every frame). Names that differ in their first
+    // letter are never one type's: most misses end there, before the names are compared whole.
     template <typename T>
     static T* As(Component* component) {
         if constexpr (std::is_final_v<T>) {
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+            const std::type_info& type = typeid(*component);
+            if (type.name()[0] != typeid(T).name()[0]) return nullptr;
+            return type == typeid(T) ? static_cast<T*>(component) : nullptr;
         } else {
             return dynamic_cast<T*>(component);
         }
