@@ -33,10 +33,11 @@ def blades(z, layer, tag, direccion):
             {"type": "MeshRenderer", "shape": "cylinder", "color": [0.3, 0.3, 0.35], "size": [0.5, 0.5, 0.5]}],
             "children": [box("Aspa", layer, tag, [0, 0, 0], [0.4, 4.4, 0.4], [0.2, 0.85, 0.4])]}
 
-def rotor(z, layer, tag, velocidad):
-    return {"name": "Rotor", "position": [-2.6, 0.6, z], "components": [{"type": "RotarObstaculo", "velocidad": velocidad},
+def rotor(z, layer, tag, velocidad, side=-1):
+    # The bar sweeps the course and the lane on the side of its post (side -1: the left).
+    return {"name": "Rotor", "position": [2.6 * side, 0.6, z], "components": [{"type": "RotarObstaculo", "velocidad": velocidad},
             {"type": "MeshRenderer", "shape": "cylinder", "color": [0.3, 0.3, 0.35], "size": [0.6, 1.2, 0.6]}],
-            "children": [box("Barra", layer, tag, [1.7, 0, 0], [3.4, 0.5, 0.5], [0.95, 0.8, 0.2])]}
+            "children": [box("Barra", layer, tag, [-1.7 * side, 0, 0], [3.4, 0.5, 0.5], [0.95, 0.8, 0.2])]}
 
 def ring(z, layer, tag):
     return box("SemiDona", layer, tag, [1.6, 0.5, z], [1.8, 1.0, 0.8], [0.9, 0.2, 0.6], [{"type": "SemiDona"}])
@@ -55,7 +56,9 @@ def level(L, checkpoints, obstacles, rivals, camera_points=None, hammer_zone=Non
     S = 24.0 + 1.0  # the slide's length, near enough
     main_len = L + S
     slide = [[x, y, -L + z] for (x, y, z) in SLIDE]
-    tracks = [{"id": "main", "width": 4.4, "points": list(reversed(slide)) + [[0, 0, -L], [0, 0, -L * 0.5], [0, 0, 0]]},
+    # The point just before the slide keeps the course flat up to there: without it the spline
+    # swells up ahead of the drop and buries the obstacles of the last stretch under the track.
+    tracks = [{"id": "main", "width": 4.4, "points": list(reversed(slide)) + [[0, 0, -L], [0, 0, -L + 5.0], [0, 0, -L * 0.5], [0, 0, 0]]},
               {"id": "tobogan", "width": 2.4, "points": list(reversed(slide)) + [[0, 0, -L]]}]
     for t, x in [("carril1", -1.3), ("carril2", 1.3)]:
         tracks.append({"id": t, "width": 1.2, "points": [[x, 0, -L], [x, 0, -L * 0.5], [x, 0, 0]]})

@@ -15,21 +15,21 @@ def save(n, d):
         out.write(json.dumps(d, indent=2) + "\n")
 save(1, level(130, [-13, -50, -84],
     [piston(-20, 8, "Primer", 1.6), pusher(-58, 8, "Segundo"), hammer(-91, 6, "Tercer")],
-    [("carril1", 4.6), ("carril2", 4.4)], bills=[-35, -40, -70, -105, -115]))
+    [("carril1", 5.1), ("carril1", 4.9)], bills=[-35, -40, -70, -105, -115]))
 save(2, level(150, [-15, -52, -92],
     [piston(-22, 8, "Primer", 1.2), pendulum(-60, 9, "Segundo", True), pendulum(-68, 9, "Segundo", False, 0.5),
      blades(-100, 6, "Tercer", 1), ring(-120, 9, "Tercer")],
-    [("carril1", 5.0), ("carril2", 4.8)], camera_points=[-50, -75], bills=[-30, -45, -80, -110, -135]))
+    [("carril1", 5.3), ("carril1", 5.0)], camera_points=[-50, -75], bills=[-30, -45, -80, -110, -135]))
 save(3, level(170, [-13, -64, -112],
     [piston(-20, 8, "Primer", 1.0), rotor(-45, 21, "Primer", 5.0),
      hammer(-70, 7, "Segundo"), hammer(-80, 7, "Segundo"), hammer(-90, 7, "Segundo"),
      blades(-120, 9, "Tercer", -1), pusher(-140, 6, "Tercer")],
     [("carril1", 4.8), ("carril2", 5.0), ("carril2", 4.7)], hammer_zone=(-62, -98), bills=[-30, -55, -105, -130, -155]))
 save(4, level(180, [-12, -72, -128],
-    [piston(-20, 8, "Primer", 0.9), piston(-28, 8, "Primer", 1.3), rotor(-50, 15, "Primer", 4.0),
+    [piston(-20, 8, "Primer", 0.9), piston(-28, 8, "Primer", 1.3), rotor(-50, 15, "Primer", 4.0, side=1),
      pendulum(-80, 9, "Segundo", True), blades(-95, 9, "Segundo", 1), ring(-110, 7, "Segundo"),
      hammer(-135, 6, "Tercer"), pusher(-150, 8, "Segundo"), pendulum(-165, 6, "Tercer", False, 0.3)],
-    [("carril2", 5.9), ("carril2", 6.1)], camera_points=[-74, -100], bills=[-40, -65, -120, -145, -172]))
+    [("carril1", 5.9), ("carril2", 6.1)], camera_points=[-74, -100], bills=[-40, -65, -120, -145, -172]))
 
 L5 = 150
 save(5, pose_level(L5,

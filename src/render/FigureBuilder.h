@@ -18,6 +18,8 @@ class FigureBuilder {
   public:
     // Figure heights from the feet to the hips.
     static constexpr float kHipHeight = 0.5f;
+    // A rider's capsule is the room she takes sitting; standing she is this much taller.
+    static constexpr float kSeatedShare = 0.7f;
 
     // `originAboveGround`: metres from the object's origin down to the ground under it, for the
     // poses that lie down.

@@ -55,7 +55,14 @@ bool Bluish(const Color& c) {
     return c.b > c.r + 0.15f && c.b > c.g;
 }
 
-FigureLook FromCrowd(const CharacterFigure& figure) {
+}  // namespace
+
+FigureLook FigureLook::Of(const GameObject& object, const MeshRenderer& body, bool carried) {
+    if (const CharacterFigure* figure = FigureAbove(object)) return Worn(*figure);
+    return FigureNames::Of(object).Dress(body, carried);
+}
+
+FigureLook FigureLook::Worn(const CharacterFigure& figure) {
     const CharacterLook& look = figure.look;
     FigureLook out;
     out.female = dynamic_cast<const FemaleCharacter*>(&figure) != nullptr;
@@ -72,29 +79,44 @@ FigureLook FromCrowd(const CharacterFigure& figure) {
     return out;
 }
 
-}  // namespace
-
-FigureLook FigureLook::Of(const GameObject& object, const MeshRenderer& body, bool carried) {
-    if (const CharacterFigure* figure = FigureAbove(object)) return FromCrowd(*figure);
+FigureNames FigureNames::Of(const GameObject& object) {
     const std::string names = Names(object);
+    FigureNames read;
+    read.man = Has(names, {"esposo", "novio", "hombre", "chico", "varon"});
+    read.woman =
+        Has(names, {"esposa", "novia", "mujer", "chica", "female", "woman", "girl", "partner"});
+    if (Has(names, {"rubi", "blond"})) {
+        read.hair = Hair::Blonde;
+    } else if (Has(names, {"pelonegro", "negro", "black"})) {
+        read.hair = Hair::Black;
+    } else if (Has(names, {"pelirroj", "redhead"})) {
+        read.hair = Hair::Red;
+    }
+    return read;
+}
+
+FigureLook FigureNames::Dress(const MeshRenderer& body, bool carried) const {
     FigureLook look;
-    const bool man = Has(names, {"esposo", "novio", "hombre", "chico", "varon"});
-    look.female = !man && (carried || Has(names, {"esposa", "novia", "mujer", "chica", "female",
-                                                  "woman", "girl", "partner"}));
+    look.female = !man && (carried || woman);
     look.skin = kSkin;
     look.top = Color(glm::vec4(glm::vec3(body.color), 1.0f));
     look.bottom = Bluish(look.top) ? kCharcoal : kDenim;
     look.shoes = look.female ? kRedShoes : kDarkShoes;
     look.accessory = look.shoes;
     look.hairStyle = look.female ? HairStyle::Long : HairStyle::Short;
-    if (Has(names, {"rubi", "blond"})) {
-        look.hair = kBlonde;
-    } else if (Has(names, {"pelonegro", "negro", "black"})) {
-        look.hair = kBlack;
-    } else if (Has(names, {"pelirroj", "redhead"})) {
-        look.hair = kRed;
-    } else {
-        look.hair = look.female ? kBrownHer : kBrownHim;
+    switch (hair) {
+        case Hair::Blonde:
+            look.hair = kBlonde;
+            break;
+        case Hair::Black:
+            look.hair = kBlack;
+            break;
+        case Hair::Red:
+            look.hair = kRed;
+            break;
+        case Hair::Default:
+            look.hair = look.female ? kBrownHer : kBrownHim;
+            break;
     }
     return look;
 }

@@ -3,6 +3,7 @@
 #include "platform/view/CharacterLook.h"
 #include "platform/view/Color.h"
 
+class CharacterFigure;
 class GameObject;
 class MeshRenderer;
 
@@ -25,4 +26,21 @@ struct FigureLook {
     bool female = false;
 
     static FigureLook Of(const GameObject& object, const MeshRenderer& body, bool carried);
+    // What a crowd figure wears.
+    static FigureLook Worn(const CharacterFigure& crowd);
+};
+
+// What the names of a character and of everything above it say of its look: they are settled
+// once it is in the scene, so the renderer reads them once.
+struct FigureNames {
+    enum class Hair { Default, Blonde, Black, Red };
+
+    bool man = false;
+    bool woman = false;
+    Hair hair = Hair::Default;
+
+    static FigureNames Of(const GameObject& object);
+    // A character's look from its names read before: the same as FigureLook::Of without a crowd
+    // figure above it.
+    FigureLook Dress(const MeshRenderer& body, bool carried) const;
 };

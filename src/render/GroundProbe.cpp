@@ -1,45 +1,87 @@
 #include "render/GroundProbe.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
 // A foot sunk this far into the ground still stands on it.
 constexpr float kAbove = 0.3f;
+// How far along a sample reaches, either way.
+constexpr float kAlong = TrackMeshBuilder::kSpacing * 0.6f;
+constexpr std::uint32_t kLeaf = 8;
+// Room for rounding: a bound misses a point only by more than this.
+constexpr float kSlack = 0.05f;
+constexpr float kSlackShare = 1.01f;
 
 void Keep(std::optional<float>& best, float height, float limit) {
     if (height <= limit && (!best || height > *best)) best = height;
 }
 
+bool SameBits(const void* a, const void* b, std::size_t size) {
+    return std::memcmp(a, b, size) == 0;
+}
+
 }  // namespace
 
-void GroundProbe::Clear() {
+void GroundProbe::ClearTracks() {
     tracks_.clear();
-    floors_.clear();
+    nodes_.clear();
+    tracksChanged_ = true;
+    recall_ = false;
 }
 
 void GroundProbe::AddTrack(const std::vector<TrackSample>& samples, float width) {
-    tracks_.push_back({&samples, width});
+    Surface surface{&samples, width * 0.5f + 0.1f, -1};
+    if (!samples.empty())
+        surface.root = Bound(surface, 0, static_cast<std::uint32_t>(samples.size()));
+    tracks_.push_back(surface);
+    tracksChanged_ = true;
+    recall_ = false;
+}
+
+void GroundProbe::BeginFrame() {
+    before_.swap(asked_);
+    asked_.clear();
+    lastFloors_.swap(floors_);
+    floors_.clear();
+    recall_ = !tracksChanged_;
+    tracksChanged_ = false;
+    floorsChecked_ = false;
 }
 
 void GroundProbe::AddFloor(const glm::mat4& model, const glm::vec2& size) {
+    // What was answered before this floor came may lie on it.
+    if (floorsChecked_) recall_ = false;
     const glm::vec3 up = glm::normalize(glm::vec3(model[1]));
     if (up.y < 0.7f) return;
     floors_.push_back({model, glm::inverse(model), size * 0.5f});
 }
 
-std::optional<float> GroundProbe::Below(const glm::vec3& point) const {
+std::optional<float> GroundProbe::Below(const glm::vec3& point) {
+    if (!floorsChecked_) {
+        floorsChecked_ = true;
+        recall_ = recall_ && floors_.size() == lastFloors_.size() &&
+                  (floors_.empty() ||
+                   SameBits(floors_.data(), lastFloors_.data(), floors_.size() * sizeof(Floor)));
+    }
+    const std::size_t turn = asked_.size();
+    if (recall_ && turn < before_.size() && SameBits(&before_[turn].point, &point, sizeof point)) {
+        asked_.push_back(before_[turn]);
+    } else {
+        asked_.push_back({point, Find(point)});
+    }
+    return asked_.back().ground;
+}
+
+std::optional<float> GroundProbe::Find(const glm::vec3& point) const {
     std::optional<float> best;
     const float limit = point.y + kAbove;
     for (const Surface& track : tracks_) {
-        const float half = track.width * 0.5f + 0.1f;
-        for (const TrackSample& s : *track.samples) {
-            const glm::vec3 d = point - s.point;
-            const float along = glm::dot(d, s.tangent);
-            if (std::abs(along) > TrackMeshBuilder::kSpacing * 0.6f) continue;
-            if (std::abs(glm::dot(d, s.side)) > half) continue;
-            Keep(best, s.point.y + along * s.tangent.y, limit);
-        }
+        if (track.root >= 0) Search(track, point, limit, best);
     }
     for (const Floor& floor : floors_) {
         const glm::vec3 local = glm::vec3(floor.inverse * glm::vec4(point, 1.0f));
@@ -47,4 +89,94 @@ std::optional<float> GroundProbe::Below(const glm::vec3& point) const {
         Keep(best, (floor.model * glm::vec4(local.x, 0.0f, local.z, 1.0f)).y, limit);
     }
     return best;
+}
+
+// Children are searched left first, so the samples are tried in their own order and the same
+// height wins as when every one of them is tried.
+void GroundProbe::Search(const Surface& track, const glm::vec3& point, float limit,
+                         std::optional<float>& best) const {
+    std::array<std::int32_t, 64> stack;
+    std::size_t depth = 0;
+    stack[depth++] = track.root;
+    const std::vector<TrackSample>& samples = *track.samples;
+    while (depth > 0) {
+        const Node& node = nodes_[static_cast<std::size_t>(stack[--depth])];
+        if (Misses(node, point)) continue;
+        if (node.left >= 0) {
+            stack[depth++] = node.right;
+            stack[depth++] = node.left;
+            continue;
+        }
+        for (std::uint32_t i = node.begin; i < node.end; ++i) {
+            const TrackSample& s = samples[i];
+            const glm::vec3 d = point - s.point;
+            const float along = glm::dot(d, s.tangent);
+            if (std::abs(along) > kAlong) continue;
+            if (std::abs(glm::dot(d, s.side)) > track.half) continue;
+            Keep(best, s.point.y + along * s.tangent.y, limit);
+        }
+    }
+}
+
+// A sample holds a point whose offset d from it has |d . tangent| <= kAlong and
+// |d . side| <= half. Across the ground that puts the point within a parallelogram about the
+// sample, which grows with the height between the two where the track or its side slopes; and
+// the ground found there is never lower than the sample less kAlong down its slope.
+bool GroundProbe::Misses(const Node& node, const glm::vec3& point) const {
+    if (node.open) return false;
+    if (node.floor > point.y + kAbove + kSlack) return true;
+    const float rise = std::max(std::abs(point.y - node.lowest), std::abs(point.y - node.highest));
+    const glm::vec2 across = glm::vec2(point.x, point.z) - node.centre;
+    const float bound = (node.reach + node.slant * rise) * kSlackShare + kSlack;
+    return glm::dot(across, across) > bound * bound;
+}
+
+std::int32_t GroundProbe::Bound(Surface& surface, std::uint32_t begin, std::uint32_t end) {
+    const std::vector<TrackSample>& samples = *surface.samples;
+    Node node{begin, end};
+    if (end - begin > kLeaf) {
+        const std::uint32_t middle = begin + (end - begin) / 2;
+        node.left = Bound(surface, begin, middle);
+        node.right = Bound(surface, middle, end);
+    }
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    node.lowest = node.floor = std::numeric_limits<float>::max();
+    node.highest = std::numeric_limits<float>::lowest();
+    float spread = 0.0f;
+    float slant = 0.0f;
+    for (std::uint32_t i = begin; i < end; ++i) {
+        const TrackSample& s = samples[i];
+        const glm::vec2 a(s.side.x, s.side.z);
+        const glm::vec2 b(s.tangent.x, s.tangent.z);
+        const float turn = std::abs(a.x * b.y - a.y * b.x);
+        const float sizeA = glm::length(a);
+        const float sizeB = glm::length(b);
+        const bool finite = std::isfinite(glm::dot(s.point, s.point)) &&
+                            std::isfinite(glm::dot(s.tangent, s.tangent)) &&
+                            std::isfinite(glm::dot(s.side, s.side));
+        if (!finite || turn < 1e-3f * sizeA * sizeB || turn <= 0.0f) {
+            node.open = true;
+            continue;
+        }
+        spread = std::max(spread, (surface.half * sizeB + kAlong * sizeA) / turn);
+        slant =
+            std::max(slant, (std::abs(s.side.y) * sizeB + std::abs(s.tangent.y) * sizeA) / turn);
+        low = glm::min(low, glm::vec2(s.point.x, s.point.z));
+        high = glm::max(high, glm::vec2(s.point.x, s.point.z));
+        node.lowest = std::min(node.lowest, s.point.y);
+        node.highest = std::max(node.highest, s.point.y);
+        node.floor = std::min(node.floor, s.point.y - kAlong * std::abs(s.tangent.y));
+    }
+    node.centre = 0.5f * (low + high);
+    float radius = 0.0f;
+    for (std::uint32_t i = begin; i < end; ++i) {
+        const glm::vec2 at(samples[i].point.x, samples[i].point.z);
+        if (std::isfinite(at.x) && std::isfinite(at.y))
+            radius = std::max(radius, glm::distance(at, node.centre));
+    }
+    node.reach = radius + spread;
+    node.slant = slant;
+    nodes_.push_back(node);
+    return static_cast<std::int32_t>(nodes_.size() - 1);
 }

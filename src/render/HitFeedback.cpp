@@ -11,6 +11,7 @@
 #include "platform/view/CameraSystem.h"
 #include "platform/view/ParticleSystem.h"
 #include "platform/view/VirtualCamera.h"
+#include "render/SceneIndex.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr float kHintHeight = 76.0f;
 
 }  // namespace
 
-void HitFeedback::Observe(const Engine& engine) {
+void HitFeedback::Observe(const Engine& engine, const SceneIndex& index) {
     now_ = Time::time;
     if (engine.ActiveScene() != scene_) {
         scene_ = engine.ActiveScene();
@@ -37,11 +38,12 @@ void HitFeedback::Observe(const Engine& engine) {
     const GameObject* target = live != nullptr ? live->lookAt.get() : nullptr;
     if (target == nullptr) return;
     const glm::vec3 couple = target->transform.position();
-    for (const auto& object : engine.objects()) {
+    for (const SceneIndex::Entry& entry : index.entries()) {
+        if (entry.effects.empty()) continue;
+        const GameObject* object = entry.object;
         if (!object->activeInHierarchy()) continue;
-        const auto* effect = object->GetComponent<ParticleSystem>();
-        if (effect == nullptr || effect->preset != ParticlePreset::Hit || !effect->isPlaying())
-            continue;
+        const ParticleSystem* effect = entry.effects.front();
+        if (effect->preset != ParticlePreset::Hit || !effect->isPlaying()) continue;
         const double began = now_ - effect->playTime();
         if (began <= lastBurst_ + 1e-6) continue;
         if (glm::distance(object->transform.position(), couple) > kOwnBurst) continue;

@@ -7,6 +7,7 @@
 #include "render/UiBuilder.h"
 
 class Engine;
+class SceneIndex;
 
 // What a player feels of a knock-down of the couple the camera looks at, told by the hit effect
 // that bursts beside it: the view shakes for a moment, the screen flashes white, and until the
@@ -19,7 +20,7 @@ class HitFeedback {
     static constexpr double kFlashSeconds = 0.25;
 
     // Once for every frame the game plays, drawn or not.
-    void Observe(const Engine& engine);
+    void Observe(const Engine& engine, const SceneIndex& index);
 
     // Metres to move the eye by, along its right and up.
     glm::vec3 Shake(const glm::vec3& right, const glm::vec3& up) const;

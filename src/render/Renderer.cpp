@@ -1,5 +1,6 @@
 #include "render/Renderer.h"
 #include "platform/canvas/CanvasSystem.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/view/CameraSystem.h"
 
 #include <GLES3/gl3.h>
@@ -144,6 +145,7 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     uiDrawer_.Draw(uiProgram_, uiVertices_, stats_);
     glDisable(GL_BLEND);
+    DrawCards(box);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
@@ -155,17 +157,21 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
                                       view_.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
     engine.canvas().CollectDrawn(engine.objects(), drawnUi_);
     const UiBuilder ui(font_);
-    ui.Build(drawnUi_, uiVertices_);
+    ui.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_));
+    pictures_.Collect(drawnUi_, Time::time);
+    money_.AddOverlay(ui, drawnUi_, uiVertices_);
     feedback_.AddOverlay(ui, uiVertices_);
     boot_.AddOverlay(ui, uiVertices_);
     if (speaker) ui.AddSpeaker(*speaker, uiVertices_);
 }
 
 void Renderer::Animate(Engine& engine, float dt) {
-    feedback_.Observe(engine);
+    index_.Sync(engine);
+    feedback_.Observe(engine, index_);
+    money_.Observe(engine);
     boot_.Observe(engine);
     tracks_.Sync(engine.tracks());
-    collector_.Collect(engine, tracks_, engine.cameras().view().position, dt, frame_);
+    collector_.Collect(engine, index_, tracks_, engine.cameras().view().position, dt, frame_);
 }
 
 void Renderer::SetLight(GlProgram& program, const CameraView& view, const glm::mat4& viewProj) {
@@ -232,6 +238,30 @@ void Renderer::DrawShadows(const glm::mat4& viewProj) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void Renderer::DrawCards(const Letterbox& box) {
+    if (pictures_.cards().empty()) return;
+    const glm::vec2 scale =
+        box.size() / glm::vec2(RectTransform::kFrameWidth, RectTransform::kFrameHeight);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    shapeProgram_.Use();
+    for (CouplePicture::Card& card : pictures_.cards()) {
+        const glm::ivec2 min = glm::round(box.origin() + card.rect.min * scale);
+        const glm::ivec2 max = glm::round(box.origin() + card.rect.max * scale);
+        if (max.x - min.x < 2 || max.y - min.y < 2) continue;
+        glViewport(min.x, min.y, max.x - min.x, max.y - min.y);
+        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        CameraView eye;
+        eye.position = card.eye;
+        SetLight(shapeProgram_, eye, card.viewProj);
+        DrawShapes(card.shapes, Blending::Off);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void Renderer::DrawParticles(const glm::mat4& viewProj, const CameraView& view) {

@@ -3,28 +3,35 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/view/CameraView.h"
 #include "render/BootScreen.h"
+#include "render/CouplePicture.h"
 #include "render/FontAtlas.h"
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
 #include "render/HitFeedback.h"
+#include "render/MoneyFlight.h"
 #include "render/RenderStats.h"
 #include "render/SceneCollector.h"
+#include "render/SceneIndex.h"
 #include "render/SpeakerIcon.h"
 #include "render/TrackDrawer.h"
 #include "render/UiBuilder.h"
 #include "render/UiDrawer.h"
 
 class Engine;
+class Letterbox;
 
 // Draws a running game with OpenGL ES 3 into the current framebuffer: sky, tracks, the
 // primitives of every MeshRenderer (one instanced draw per shape), characters, blob shadows,
-// particles and, on top, the UI, with the shake, flash and hint of a knock-down. The 1080x1920
-// portrait frame is fitted into the framebuffer with bars on the sides left over. It only reads the
-// game; what the front end adds of its own (the mute button) it is handed with each frame.
+// particles and, on top, the UI, with the shake, flash and hint of a knock-down and the flight of
+// a bill taken, and the couple on the cards that show them. The 1080x1920 portrait frame is fitted
+// into the framebuffer with bars on the sides left over. It only reads the game; what the front end
+// adds of its own (the mute button) it is handed with each frame, and the game's events it is told
+// as they are raised.
 class Renderer {
   public:
     // The font's atlas as the build baked it (see FontAtlas).
@@ -53,6 +60,9 @@ class Renderer {
     // characters are mid-motion in the one that is.
     void Animate(Engine& engine, float dt);
 
+    // Every game event as it is raised: what the scene alone does not show (a bill taken).
+    void Hear(std::string_view event) { money_.Hear(event); }
+
     const RenderStats& stats() const { return stats_; }
     const HitFeedback& feedback() const { return feedback_; }
     const BootScreen& boot() const { return boot_; }
@@ -75,6 +85,8 @@ class Renderer {
     void DrawShapes(ShapeLists& lists, Blending blending);
     void DrawShadows(const glm::mat4& viewProj);
     void DrawParticles(const glm::mat4& viewProj, const CameraView& view);
+    // Over the UI: each card's couple in its own small view.
+    void DrawCards(const Letterbox& box);
 
     GlProgram shapeProgram_;
     GlProgram surfaceProgram_;
@@ -91,8 +103,11 @@ class Renderer {
     FontAtlas font_;
     UiDrawer uiDrawer_;
     TrackDrawer tracks_;
+    SceneIndex index_;
     SceneCollector collector_;
     HitFeedback feedback_;
+    MoneyFlight money_;
+    CouplePicture pictures_;
     BootScreen boot_;
     CameraView view_;
     FrameDraw frame_;

@@ -7,7 +7,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/canvas/RectTransform.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -19,7 +18,6 @@
 #include "render/FigureBuilder.h"
 #include "render/FigureLook.h"
 #include "render/Palette.h"
-#include "render/SurfaceKind.h"
 #include "render/TrackDrawer.h"
 
 namespace {
@@ -30,31 +28,17 @@ constexpr float kShadowLargest = 4.0f;
 constexpr float kSeaBelowTrack = 4.0f;
 // Higher than this above the ground, a character under another one's object rides on it.
 constexpr float kRidingHeight = 0.5f;
-// A rider's capsule is the room she takes sitting; standing she is this much taller.
-constexpr float kSeatedShare = 0.7f;
-
-template <typename T>
-const T* Above(const GameObject& object) {
-    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
-        if (const T* found = at->GetComponent<T>()) return found;
-    }
-    return nullptr;
-}
 
 // A rider: told so by its Animator, held by a connected joint, or hanging from another
 // character's object high above the ground (a partner placed on a rival's back).
-bool Rides(const GameObject& object, const Animator* animator, float aboveGround) {
+bool Rides(const SceneIndex::Entry& entry, float aboveGround) {
+    const Animator* animator = entry.animator;
     if (animator != nullptr && animator->GetBool("Cargada")) return true;
-    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
-        const auto* joint = at->GetComponent<FixedJoint>();
-        if (joint != nullptr && joint->enabled() && joint->connectedBody.get() != nullptr)
-            return true;
+    for (const FixedJoint* joint : entry.joints) {
+        if (joint->enabled() && joint->connectedBody.get() != nullptr) return true;
     }
     if (animator == nullptr || aboveGround < kRidingHeight) return false;
-    for (const GameObject* at = animator->gameObject().parent(); at != nullptr; at = at->parent()) {
-        if (at->GetComponent<Animator>() != nullptr) return true;
-    }
-    return false;
+    return entry.animatorAbove;
 }
 
 bool Visible(const GameObject& object) {
@@ -90,20 +74,25 @@ void FrameDraw::Clear() {
     particles.clear();
 }
 
-void SceneCollector::Collect(const Engine& engine, const TrackDrawer& tracks, const glm::vec3& eye,
-                             float dt, FrameDraw& out) {
+void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
+                             const TrackDrawer& tracks, const glm::vec3& eye, float dt,
+                             FrameDraw& out) {
     out.Clear();
-    ground_.Clear();
-    for (const TrackDrawer::Built& track : tracks.built())
-        ground_.AddTrack(track.samples, track.width);
-    Gather(engine);
+    if (tracks.generation() != tracksSeen_) {
+        ground_.ClearTracks();
+        for (const TrackDrawer::Built& track : tracks.built())
+            ground_.AddTrack(track.samples, track.width);
+        tracksSeen_ = tracks.generation();
+    }
+    ground_.BeginFrame();
+    Gather(index);
     sight_.Aim(engine);
     windUp_.Aim(engine, Time::time);
     for (const Item& item : items_) {
         if (item.figure) {
-            AddFigure(item, dt, out);
+            AddFigure(index, item, dt, out);
         } else {
-            AddShape(item, out);
+            AddShape(index, item, out);
         }
     }
     for (const auto& [effect, seed] : effects_) {
@@ -119,46 +108,45 @@ void SceneCollector::Collect(const Engine& engine, const TrackDrawer& tracks, co
 }
 
 // First the whole scene, so that the floors are known before anything casts a shadow on them.
-void SceneCollector::Gather(const Engine& engine) {
+void SceneCollector::Gather(const SceneIndex& index) {
     items_.clear();
     effects_.clear();
-    std::uint32_t index = 0;
-    for (const auto& owned : engine.objects()) {
-        ++index;
-        const GameObject& object = *owned;
-        if (!Visible(object) || object.GetComponent<RectTransform>() != nullptr) continue;
-        for (const auto& component : object.components()) {
-            if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
-                if (!renderer->enabled()) continue;
-                const SurfaceLook surface = SurfaceOf(object, *renderer);
-                const bool figure =
-                    renderer->shape == MeshShape::Capsule && Above<Animator>(object) != nullptr;
-                items_.push_back({&object, renderer, surface, figure});
-                if (renderer->shape == MeshShape::Plane) {
-                    ground_.AddFloor(object.transform.WorldMatrix(),
-                                     {renderer->size.x, renderer->size.z});
-                }
-            } else if (const auto* effect = dynamic_cast<const ParticleSystem*>(component.get())) {
-                if (effect->isActiveAndEnabled() && effect->isPlaying()) {
-                    const auto seed = static_cast<std::uint32_t>(Fnv1a(object.name));
-                    effects_.emplace_back(effect, seed ^ (index * 7919u));
-                }
+    std::uint32_t order = 0;
+    for (const SceneIndex::Entry& entry : index.entries()) {
+        ++order;
+        if (entry.shapes.empty() && entry.effects.empty()) continue;
+        const GameObject& object = *entry.object;
+        if (!Visible(object) || entry.rect != nullptr) continue;
+        for (const SceneIndex::Shape& shape : entry.shapes) {
+            const MeshRenderer* renderer = shape.renderer;
+            if (!renderer->enabled()) continue;
+            const bool figure = renderer->shape == MeshShape::Capsule && entry.animator != nullptr;
+            items_.push_back({&entry, renderer, shape.surface, figure});
+            if (renderer->shape == MeshShape::Plane) {
+                ground_.AddFloor(index.World(object), {renderer->size.x, renderer->size.z});
+            }
+        }
+        for (const ParticleSystem* effect : entry.effects) {
+            if (effect->isActiveAndEnabled() && effect->isPlaying()) {
+                const auto seed = static_cast<std::uint32_t>(Fnv1a(object.name));
+                effects_.emplace_back(effect, seed ^ (order * 7919u));
             }
         }
     }
 }
 
-void SceneCollector::AddFigure(const Item& item, float dt, FrameDraw& out) {
-    const GameObject& object = *item.object;
-    const Animator* animator = Above<Animator>(object);
-    const CharacterFigure* crowd = Above<CharacterFigure>(object);
-    glm::mat4 world = object.transform.WorldMatrix();
+void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float dt,
+                               FrameDraw& out) {
+    const GameObject& object = *item.entry->object;
+    const Animator* animator = item.entry->animator;
+    const CharacterFigure* crowd = item.entry->crowd;
+    glm::mat4 world = index.World(object);
     const auto groundUnder = [this](const glm::mat4& at) {
         return ground_.Below(glm::vec3(at[3]) + glm::vec3(0.0f, 0.05f, 0.0f));
     };
     std::optional<float> ground = groundUnder(world);
     const float height = glm::vec3(world[3]).y - ground.value_or(glm::vec3(world[3]).y);
-    const bool carried = Rides(object, animator, ground ? height : 0.0f);
+    const bool carried = Rides(*item.entry, ground ? height : 0.0f);
     MotionChoice choice =
         FigureMotions::Choose(animator, carried, crowd != nullptr && crowd->walking());
     const bool limp = choice.motion == Motion::Limp;
@@ -168,13 +156,14 @@ void SceneCollector::AddFigure(const Item& item, float dt, FrameDraw& out) {
         ground = groundUnder(world);
     }
     glm::vec3 size = item.renderer->size;
-    if (rider) size.y /= kSeatedShare;
+    if (rider) size.y /= FigureBuilder::kSeatedShare;
     const glm::vec3 origin(world[3]);
     const float aboveGround = ground ? origin.y - *ground : 0.0f;
     if (limp && ground && aboveGround < size.y * 0.6f) choice.motion = Motion::Sprawled;
     const FigurePose pose = figures_.Advance(object, choice, Time::time, dt);
     const FigureAnchor anchor = rider ? FigureAnchor::Hips : FigureAnchor::Feet;
-    const FigureLook look = FigureLook::Of(object, *item.renderer, carried);
+    const FigureLook look = crowd != nullptr ? FigureLook::Worn(*crowd)
+                                             : item.entry->names->Dress(*item.renderer, carried);
     const float lift = anchor == FigureAnchor::Feet ? 0.5f * size.y : 0.0f;
     const float opacity =
         sight_.IsTarget(object)
@@ -198,11 +187,11 @@ void SceneCollector::AddFigure(const Item& item, float dt, FrameDraw& out) {
     AddShadow({origin.x, *ground, origin.z}, size.y * (lying || limp ? 0.4f : 0.24f), 1.0f, out);
 }
 
-void SceneCollector::AddShape(const Item& item, FrameDraw& out) {
-    const GameObject& object = *item.object;
+void SceneCollector::AddShape(const SceneIndex& index, const Item& item, FrameDraw& out) {
+    const GameObject& object = *item.entry->object;
     const MeshRenderer& renderer = *item.renderer;
     ShapeInstance instance;
-    instance.model = windUp_.Of(object) * object.transform.WorldMatrix();
+    instance.model = windUp_.Of(object) * index.World(object);
     instance.size = glm::vec4(renderer.size, static_cast<float>(item.surface));
     instance.color = item.surface == SurfaceLook::Plain
                          ? glm::vec4(renderer.color)
@@ -258,13 +247,25 @@ void SceneCollector::AddSea(const TrackDrawer& tracks, const glm::vec3& eye, Fra
     out.backdrop.push_back(sea);
 }
 
+// Each distance is taken once rather than at every comparison; sorting the distances does the
+// same comparisons as sorting the instances by them, so the order comes out the same.
 void SceneCollector::SortByDistance(ShapeLists& lists, const glm::vec3& eye, bool farFirst) {
     for (auto& list : lists.byShape) {
-        std::sort(list.begin(), list.end(),
-                  [&eye, farFirst](const ShapeInstance& a, const ShapeInstance& b) {
-                      const float da = glm::distance(glm::vec3(a.model[3]), eye);
-                      const float db = glm::distance(glm::vec3(b.model[3]), eye);
-                      return farFirst ? da > db : da < db;
-                  });
+        byDistance_.clear();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            byDistance_.push_back(
+                {glm::distance(glm::vec3(list[i].model[3]), eye), static_cast<std::uint32_t>(i)});
+        }
+        if (farFirst) {
+            std::sort(byDistance_.begin(), byDistance_.end(),
+                      [](const Keyed& a, const Keyed& b) { return a.distance > b.distance; });
+        } else {
+            std::sort(byDistance_.begin(), byDistance_.end(),
+                      [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; });
+        }
+        sorted_.clear();
+        for (const Keyed& keyed : byDistance_)
+            sorted_.push_back(list[keyed.at]);
+        list.swap(sorted_);
     }
 }

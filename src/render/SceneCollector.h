@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -8,6 +9,7 @@
 #include "render/FigureAnimator.h"
 #include "render/GroundProbe.h"
 #include "render/ParticleBuilder.h"
+#include "render/SceneIndex.h"
 #include "render/ShapeInstance.h"
 #include "render/SightLine.h"
 #include "render/WindUp.h"
@@ -52,29 +54,30 @@ struct FrameDraw {
 // (see WindUp).
 class SceneCollector {
   public:
-    void Collect(const Engine& engine, const TrackDrawer& tracks, const glm::vec3& eye, float dt,
-                 FrameDraw& out);
+    void Collect(const Engine& engine, const SceneIndex& index, const TrackDrawer& tracks,
+                 const glm::vec3& eye, float dt, FrameDraw& out);
 
     const FigureAnimator& figures() const { return figures_; }
 
   private:
     struct Item {
-        const GameObject* object;
+        const SceneIndex::Entry* entry;
         const MeshRenderer* renderer;
         SurfaceLook surface;
         bool figure;
     };
 
-    void Gather(const Engine& engine);
-    void AddFigure(const Item& item, float dt, FrameDraw& out);
-    void AddShape(const Item& item, FrameDraw& out);
+    void Gather(const SceneIndex& index);
+    void AddFigure(const SceneIndex& index, const Item& item, float dt, FrameDraw& out);
+    void AddShape(const SceneIndex& index, const Item& item, FrameDraw& out);
     // `strength` 0..1: fainter for what hangs higher above the ground.
     void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out) const;
     void AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const;
-    static void SortByDistance(ShapeLists& lists, const glm::vec3& eye, bool farFirst);
+    void SortByDistance(ShapeLists& lists, const glm::vec3& eye, bool farFirst);
 
     FigureAnimator figures_;
     GroundProbe ground_;
+    std::uint64_t tracksSeen_ = ~std::uint64_t{0};
     SightLine sight_;
     WindUp windUp_;
     // A figure in the way is built here first, then drawn see-through.
@@ -82,4 +85,10 @@ class SceneCollector {
     std::vector<Item> items_;
     // Each playing effect with the seed its particles are drawn from.
     std::vector<std::pair<const ParticleSystem*, std::uint32_t>> effects_;
+    struct Keyed {
+        float distance;
+        std::uint32_t at;
+    };
+    std::vector<Keyed> byDistance_;
+    std::vector<ShapeInstance> sorted_;
 };

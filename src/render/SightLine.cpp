@@ -10,6 +10,7 @@ namespace {
 
 // Closer to the lens than this, a surface fills the screen with one colour.
 constexpr float kNearRoom = 1.5f;
+constexpr float kRounding = 1e-3f;
 // Heights above the target's origin from its feet to the head of the partner on its back, and
 // offsets to either side as the camera sees it.
 constexpr std::array<float, 4> kMarkHeights{0.2f, 0.9f, 1.6f, 2.3f};
@@ -57,6 +58,16 @@ void SightLine::Aim(const Engine& engine) {
                 target_ != nullptr ? base + glm::vec3(0.0f, height, 0.0f) + right * side : eye_;
         }
     }
+    glm::vec3 low = eye_;
+    glm::vec3 high = eye_;
+    for (const glm::vec3& mark : marks_) {
+        low = glm::min(low, mark);
+        high = glm::max(high, mark);
+    }
+    lines_ = 0.5f * (low + high);
+    linesRadius_ = glm::distance(lines_, eye_);
+    for (const glm::vec3& mark : marks_)
+        linesRadius_ = std::max(linesRadius_, glm::distance(lines_, mark));
 }
 
 float SightLine::Opacity(const glm::mat4& model, const glm::vec3& size) const {
@@ -64,7 +75,11 @@ float SightLine::Opacity(const glm::mat4& model, const glm::vec3& size) const {
     const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                           glm::length(glm::vec3(model[2])));
     const float reach = 0.5f * glm::length(size * scale) + kNearRoom;
-    // Most shapes are far from every line: a sphere round them says so without a matrix inverse.
+    // Most shapes are far from every line: a sphere round them says so without a matrix inverse,
+    // and a sphere round the lines says it for the shapes far from all of them at once (with room
+    // for rounding, so that it never decides otherwise than the lines one by one).
+    const float apart = glm::distance(centre, lines_) - linesRadius_;
+    if (apart > reach + kRounding * (1.0f + apart + linesRadius_)) return 1.0f;
     bool near = glm::distance(centre, eye_) < reach;
     for (const glm::vec3& mark : marks_)
         near = near || DistanceToSegment(centre, eye_, mark) < reach;

@@ -27,5 +27,8 @@ class SightLine {
   private:
     glm::vec3 eye_{0.0f};
     std::array<glm::vec3, 12> marks_{};
+    // A sphere holding every line.
+    glm::vec3 lines_{0.0f};
+    float linesRadius_ = 0.0f;
     const GameObject* target_ = nullptr;
 };

@@ -32,6 +32,7 @@ void TrackDrawer::Sync(const TrackSystem& tracks) {
         next.push_back(kept != built_.end() ? std::move(*kept) : Build(*track));
     }
     built_ = std::move(next);
+    ++generation_;
     for (Built& built : built_) {
         built.lane = false;
         for (const Built& other : built_) {

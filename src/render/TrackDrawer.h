@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,10 +33,13 @@ class TrackDrawer {
     void Sync(const TrackSystem& tracks);
     void Draw(GlProgram& program, RenderStats& stats) const;
     const std::vector<Built>& built() const { return built_; }
+    // Changes whenever built() does.
+    std::uint64_t generation() const { return generation_; }
 
   private:
     static Built Build(const Track& track);
     static bool LiesOn(const Built& lane, const Built& wider);
 
     std::vector<Built> built_;
+    std::uint64_t generation_ = 0;
 };

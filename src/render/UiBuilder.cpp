@@ -8,6 +8,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
 #include "render/FontAtlas.h"
+#include "render/SceneIndex.h"
 
 namespace {
 
@@ -35,14 +36,21 @@ void Quad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 
-Rect RectOf(const GameObject& object) {
-    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenRect();
+Rect RectOf(const RectTransform* rect) {
+    if (rect != nullptr) return rect->ScreenRect();
     return Rect{{0.0f, 0.0f}, {RectTransform::kFrameWidth, RectTransform::kFrameHeight}};
 }
 
-float TextScale(const GameObject& object) {
-    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenScale().y;
+float TextScale(const RectTransform* rect) {
+    if (rect != nullptr) return rect->ScreenScale().y;
     return 1.0f;
+}
+
+bool Inside(const GameObject& object, const GameObject& root) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (at == &root) return true;
+    }
+    return false;
 }
 
 bool Light(const glm::vec4& color) {
@@ -62,19 +70,29 @@ UiBuilder::Mode UiBuilder::ModeOf(const std::string& sprite) {
     return kRounded;
 }
 
-void UiBuilder::Build(const std::vector<GameObject*>& drawn, std::vector<UiVertex>& out) const {
+void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
+                      std::vector<UiVertex>& out, UiPop pop) const {
     out.clear();
+    const glm::vec2 centre =
+        pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
     for (const GameObject* object : drawn) {
-        const Rect rect = RectOf(*object);
-        if (const auto* image = object->GetComponent<Image>(); image && image->enabled()) {
+        const SceneIndex::Entry& entry = index.Of(*object);
+        Rect rect = RectOf(entry.rect);
+        const float grow = pop.root != nullptr && Inside(*object, *pop.root) ? pop.scale : 1.0f;
+        if (grow != 1.0f) {
+            rect.min = centre + (rect.min - centre) * grow;
+            rect.max = centre + (rect.max - centre) * grow;
+        }
+        if (const Image* image = entry.image; image && image->enabled()) {
             glm::vec4 color = image->color;
-            const auto* button = object->GetComponent<Button>();
+            const Button* button = entry.button;
             if (button != nullptr && button->pressed())
                 color = glm::vec4(glm::vec3(color) * kPressedShade, color.a);
             AddImage(rect, color, ModeOf(image->sprite), image->fillAmount, out);
         }
-        if (const auto* text = object->GetComponent<Text>(); text && text->enabled()) {
-            AddText(rect, text->text, static_cast<float>(text->fontSize) * TextScale(*object),
+        if (const Text* text = entry.text; text && text->enabled()) {
+            AddText(rect, text->text,
+                    static_cast<float>(text->fontSize) * TextScale(entry.rect) * grow,
                     text->alignment, text->color, out);
         }
     }

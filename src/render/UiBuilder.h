@@ -11,6 +11,7 @@
 
 class FontAtlas;
 class GameObject;
+class SceneIndex;
 
 // One corner of a UI quad, in the 1080x1920 frame. `local` is where the corner lies in the whole
 // element (0..1, also when a fill cuts the quad short) and `size` the element's size, so that the
@@ -22,6 +23,12 @@ struct UiVertex {
     glm::vec2 size{0.0f};
     glm::vec4 color{1.0f};
     float mode = 0.0f;
+};
+
+// An element drawn larger for a moment, with everything inside it, about its own centre.
+struct UiPop {
+    const GameObject* root = nullptr;
+    float scale = 1.0f;
 };
 
 // The UI of the frame as triangles, back to front: each element's image, then its text. The
@@ -48,7 +55,8 @@ class UiBuilder {
 
     explicit UiBuilder(const FontAtlas& font) : font_(font) {}
 
-    void Build(const std::vector<GameObject*>& drawn, std::vector<UiVertex>& out) const;
+    void Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
+               std::vector<UiVertex>& out, UiPop pop = {}) const;
 
     static Mode ModeOf(const std::string& sprite);
     void AddImage(const Rect& rect, const glm::vec4& color, Mode mode, float fill,

@@ -23,10 +23,15 @@ int SiguienteEscena() {
 
 }  // namespace
 
+int BotonClaimNow::CargasTrasReclamar(int cargas) {
+    if (cargas > 1) return cargas;
+    return cargas == 1 ? 2 : 1;
+}
+
 void BotonClaimNow::Desbloquear() {
     const int cargas = Prefs::GetInt(cargasDesPrefName, 0);
     if (cargas <= 1) {
-        const int nuevas = cargas == 1 ? 2 : 1;
+        const int nuevas = CargasTrasReclamar(cargas);
         ValoresEstaticos::CargasDesbloqueadas = nuevas;
         Prefs::SetInt(cargasDesPrefName, nuevas);
     }

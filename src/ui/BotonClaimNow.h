@@ -10,6 +10,9 @@
 class BotonClaimNow : public Component {
   public:
     void Desbloquear();
+    // The stored number of unlocked carry types once a claim has been made on `cargas`: also the
+    // newest carry type, the one the claim unlocks.
+    static int CargasTrasReclamar(int cargas);
     // The button's pop-in; the scene decides what starts it.
     void Tween();
 

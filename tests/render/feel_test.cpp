@@ -13,6 +13,9 @@
 #include <glm/glm.hpp>
 
 #include "app/headless/ScriptedInput.h"
+#include "app/sound/SoundCues.h"
+#include "app/window/EventHook.h"
+#include "core/ValoresEstaticos.h"
 #include "obstacles/EmpujarCuadrado.h"
 #include "obstacles/LanzarBala.h"
 #include "obstacles/Martillo.h"
@@ -32,17 +35,20 @@
 #include "platform/track/PathFollower.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/view/Animator.h"
 #include "platform/view/CameraSystem.h"
 #include "platform/view/MeshRenderer.h"
 #include "platform/view/ParticleSystem.h"
 #include "render/BootScreen.h"
 #include "render/FrameCapture.h"
+#include "render/MoneyFlight.h"
 #include "render/OffscreenGl.h"
 #include "render/Renderer.h"
 #include "render/WindUp.h"
 #include "support/EventLog.h"
 #include "support/ShippedLevels.h"
 #include "support/TestGame.h"
+#include "ui/Dinero.h"
 
 namespace {
 
@@ -271,6 +277,109 @@ TEST_P(LevelFeel, EveryObstacleIsOnScreenASecondBeforeTheRunnerGetsThere) {
 
 INSTANTIATE_TEST_SUITE_P(Build, LevelFeel, ::testing::ValuesIn(ShippedLevels()));
 
+// Bills taken on a shipped level's winning run fly from the runner to the money counter, which
+// pops when each lands. The renderer hears the game's events through the window's own hook.
+class MoneyFeel : public Drawn<int> {
+  protected:
+    static constexpr glm::vec3 kNote{0.6f, 0.93f, 0.62f};
+    static constexpr glm::vec3 kCoin{1.0f, 0.8f, 0.2f};
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
+        ScriptedInput script;
+        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
+        for (const TouchEvent& event : script.events())
+            game.engine.input().Queue(event);
+        const GameObject* coin = game.engine.Find("Moneda");
+        ASSERT_NE(coin, nullptr);
+        const Rect rect = coin->GetComponent<RectTransform>()->ScreenRect();
+        coinAt = ToPicture(rect.center());
+        // Room around the coin for the whole of its pop, clear of the rest of the screen.
+        coinReach = ToPicture(rect.max).x - coinAt.x;
+        coinReach *= 1.8f;
+    }
+    // The 1080x1920 frame, from the bottom-left, onto the picture's pixels from the top-left.
+    static glm::vec2 ToPicture(glm::vec2 frame) {
+        const float scale = static_cast<float>(OffscreenGl::kWidth) / 1080.0f;
+        return {frame.x * scale, (1920.0f - frame.y) * scale};
+    }
+    // The pixels (every second one each way) the UI paints in this flat colour.
+    static std::vector<glm::vec2> Painted(const FrameCapture& picture, const glm::vec3& colour) {
+        std::vector<glm::vec2> out;
+        for (int y = 0; y < picture.height(); y += 2) {
+            for (int x = 0; x < picture.width(); x += 2) {
+                if (glm::length(glm::vec3(picture.At(x, y)) - colour) < 0.05f)
+                    out.emplace_back(static_cast<float>(x), static_cast<float>(y));
+            }
+        }
+        return out;
+    }
+    std::size_t CoinPixels(const FrameCapture& picture) const {
+        std::size_t count = 0;
+        for (const glm::vec2& at : Painted(picture, kCoin)) {
+            if (glm::distance(at, coinAt) < coinReach) ++count;
+        }
+        return count;
+    }
+    // The bills still on the course are green as well.
+    FrameCapture WithoutBills() {
+        return DrawWithout([](const GameObject& o) {
+            for (const GameObject* at = &o; at != nullptr; at = at->parent()) {
+                if (at->GetComponent<Dinero>() != nullptr) return true;
+            }
+            return false;
+        });
+    }
+    static glm::vec2 Centre(const std::vector<glm::vec2>& points) {
+        glm::vec2 sum(0.0f);
+        for (const glm::vec2& p : points)
+            sum += p;
+        return sum / static_cast<float>(points.size());
+    }
+
+    SoundCues cues;
+    EventHook hook{cues, renderer};
+    glm::vec2 coinAt{0.0f};
+    float coinReach = 0.0f;
+};
+
+TEST_P(MoneyFeel, ATakenBillFliesToTheCounterThatPopsWhenItLands) {
+    int bills = 0;
+    while (bills < 2 && Time::time < 70.0) {
+        const int money = ValoresEstaticos::DineroEnElNivel;
+        Step();
+        if (ValoresEstaticos::DineroEnElNivel == money) continue;
+        ++bills;
+        const double takenAt = Time::time;
+        const std::size_t resting = CoinPixels(Draw(0.0f));
+        ASSERT_GT(resting, 30u);
+        // In the air: the note closes in on the coin frame by frame.
+        float last = 1e9f;
+        while (Time::time < takenAt + MoneyFlight::kFlySeconds - 1e-6) {
+            const std::vector<glm::vec2> note = Painted(WithoutBills(), kNote);
+            ASSERT_GT(note.size(), 20u) << "no bill in the air at " << Time::time;
+            const float distance = glm::distance(Centre(note), coinAt);
+            EXPECT_LT(distance, last) << Time::time;
+            last = distance;
+            Step();
+        }
+        EXPECT_LT(last, coinReach);
+        // Landed: the counter is larger for a moment, then its own size again.
+        std::size_t largest = 0;
+        while (Time::time < takenAt + MoneyFlight::kFlySeconds + MoneyFlight::kPopSeconds) {
+            Step();
+            largest = std::max(largest, CoinPixels(Draw(0.0f)));
+        }
+        EXPECT_GT(static_cast<double>(largest), 1.3 * resting) << "at " << takenAt << " s";
+        Step();
+        EXPECT_NEAR(static_cast<double>(CoinPixels(Draw(0.0f))), resting, 0.05 * resting);
+        EXPECT_LT(Painted(WithoutBills(), kNote).size(), 20u);
+    }
+    EXPECT_EQ(bills, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Build, MoneyFeel, ::testing::Values(1, 5));
+
 // A knock-down of the couple the camera follows bursts, flashes and asks for a new press: the
 // first level's kept knock-down run (the finger lifts and presses again after its fall), and runs
 // whose finger, after the start tap, is held down from the start into the first obstacle.
@@ -411,6 +520,61 @@ TEST_P(PoseButtonFeel, EachPressChangesTheShapeOfThePartnerOnScreen) {
 INSTANTIATE_TEST_SUITE_P(MainFlow, PoseButtonFeel,
                          ::testing::Values(PosePress{1, 0}, PosePress{1, 1}, PosePress{1, 2},
                                            PosePress{4, 0}, PosePress{8, 1}));
+
+// The claim screen of a full unlock bar shows what the claim unlocks: the couple drawn carried the
+// new way, on a card under the buttons. Each unlock draws its own way of carrying.
+class ClaimFeel : public Drawn<int> {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
+        // The fifth level since the bar was last full.
+        ValoresEstaticos::ProgresoDesbloqueo = 80;
+        ValoresEstaticos::progresoTween = 80;
+        ScriptedInput script;
+        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
+        for (const TouchEvent& event : script.events())
+            game.engine.input().Queue(event);
+    }
+    // The card's pixels that its couple paints.
+    std::vector<int> CouplePixels(const GameObject& card) {
+        const FrameCapture full = Draw(0.0f);
+        const FrameCapture bare =
+            DrawWithout([&card](const GameObject& object) { return &object == &card; });
+        return Differing(full, bare, 0.1f);
+    }
+};
+
+TEST_P(ClaimFeel, TheClaimShowsTheCoupleCarriedTheWayItUnlocks) {
+    GameObject* claim = game.engine.Find("claim");
+    GameObject* card = game.engine.Find("VistaCarga");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_NE(card, nullptr);
+    while (!claim->activeInHierarchy() && Time::time < 80.0)
+        Step();
+    ASSERT_TRUE(claim->activeInHierarchy()) << "no claim";
+    // The button and its card have popped in.
+    const double shown = Time::time;
+    while (Time::time < shown + 1.0)
+        Step();
+    const Rect rect = card->GetComponent<RectTransform>()->ScreenRect();
+    const double cardPixels = rect.size().x * rect.size().y / 16.0;
+    std::vector<std::vector<int>> unlocks;
+    for (int stored : {0, 1}) {
+        Prefs::SetInt("cargasDesbloqueada", stored);
+        // Shown again, as the claim shows it, with this much unlocked before.
+        card->SetActive(false);
+        card->SetActive(true);
+        EXPECT_EQ(card->GetComponent<Animator>()->GetInteger("carga"), stored + 1);
+        unlocks.push_back(CouplePixels(*card));
+        EXPECT_GT(unlocks.back().size(), 0.05 * cardPixels) << "no couple for " << stored;
+    }
+    std::vector<int> differ;
+    std::set_symmetric_difference(unlocks[0].begin(), unlocks[0].end(), unlocks[1].begin(),
+                                  unlocks[1].end(), std::back_inserter(differ));
+    EXPECT_GT(static_cast<double>(differ.size()) / unlocks[0].size(), 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainFlow, ClaimFeel, ::testing::Values(1, 4));
 
 // The boot scene, from its first frame to the load of the first level: the game's name and a
 // loading bar that has filled as far as the boot's wait has gone.

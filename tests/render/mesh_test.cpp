@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,97 @@ TEST(GroundProbe, FindsTheHighestGroundUnderAPointAndNothingBesideIt) {
             EXPECT_NEAR(*height, c.height, 1e-3f)
                 << c.point.x << " " << c.point.y << " " << c.point.z;
         }
+    }
+}
+
+// Every sample tried in turn: what the probe's bounds must never change.
+std::optional<float> EverySample(const std::vector<TrackSample>& samples, float width,
+                                 const glm::vec3& point) {
+    std::optional<float> best;
+    for (const TrackSample& s : samples) {
+        const glm::vec3 d = point - s.point;
+        const float along = glm::dot(d, s.tangent);
+        if (std::abs(along) > TrackMeshBuilder::kSpacing * 0.6f) continue;
+        if (std::abs(glm::dot(d, s.side)) > width * 0.5f + 0.1f) continue;
+        const float height = s.point.y + along * s.tangent.y;
+        if (height <= point.y + 0.3f && (!best || height > *best)) best = height;
+    }
+    return best;
+}
+
+TEST(GroundProbe, FindsWhatEverySampleFindsOnSlopesBendsAndClimbs) {
+    const struct {
+        const char* name;
+        Track track;
+    } cases[] = {
+        {"flat", Track("main", {{0, 2, 0}, {0, 2, -60}}, 4.0f)},
+        {"steep slide", Track("tobogan", {{0, 30, 0}, {0, 15, -15}, {4, 0, -30}}, 3.0f)},
+        {"bend", Track("main", {{0, 0, 0}, {0, 1, -20}, {20, 3, -25}, {25, 3, 0}}, 5.0f)},
+        {"straight up",
+         Track("main", {{0, 0, 0}, {0, 0, -5}, {0, 20, -5.01f}, {0, 20, -10}}, 3.0f)},
+    };
+    for (const auto& c : cases) {
+        const auto samples = TrackMeshBuilder::Samples(c.track);
+        GroundProbe probe;
+        probe.AddTrack(samples, c.track.width());
+        int found = 0;
+        for (float x = -8.0f; x <= 30.0f; x += 1.3f) {
+            for (float y = -4.0f; y <= 60.0f; y += 3.7f) {
+                for (float z = -40.0f; z <= 8.0f; z += 0.55f) {
+                    const glm::vec3 point(x, y, z);
+                    const auto expected = EverySample(samples, c.track.width(), point);
+                    const auto height = probe.Below(point);
+                    ASSERT_EQ(height.has_value(), expected.has_value())
+                        << c.name << " at " << x << " " << y << " " << z;
+                    if (!expected) continue;
+                    ++found;
+                    ASSERT_EQ(std::memcmp(&*height, &*expected, sizeof(float)), 0)
+                        << c.name << " at " << x << " " << y << " " << z;
+                }
+            }
+        }
+        EXPECT_GT(found, 100) << c.name;
+    }
+}
+
+TEST(GroundProbe, RemembersAnswersOnlyWhileTheGroundStaysPut) {
+    const Track low("main", {{0, 0, 0}, {0, 0, -30}}, 4.0f);
+    const Track high("main", {{0, 1, 0}, {0, 1, -30}}, 4.0f);
+    const auto lowSamples = TrackMeshBuilder::Samples(low);
+    const auto highSamples = TrackMeshBuilder::Samples(high);
+    GroundProbe probe;
+    probe.AddTrack(lowSamples, low.width());
+    glm::mat4 floor(1.0f);
+    floor[3] = glm::vec4(10, 0.5f, -10, 1);
+    const glm::vec3 onTrack(0, 3, -10);
+    const glm::vec3 onFloor(10, 3, -10);
+    const struct {
+        const char* step;
+        float floorHeight;
+        const std::vector<TrackSample>* track;
+        glm::vec3 first;
+        float firstGround;
+        float floorGround;
+    } frames[] = {
+        {"first frame", 0.5f, nullptr, onTrack, 0.0f, 0.5f},
+        {"nothing moved", 0.5f, nullptr, onTrack, 0.0f, 0.5f},
+        {"the floor rose", 2.0f, nullptr, onTrack, 0.0f, 2.0f},
+        {"the track was laid again higher", 2.0f, &highSamples, onTrack, 1.0f, 2.0f},
+        {"another point asked first", 2.0f, nullptr, onFloor, 2.0f, 2.0f},
+    };
+    for (const auto& f : frames) {
+        if (f.track != nullptr) {
+            probe.ClearTracks();
+            probe.AddTrack(*f.track, 4.0f);
+        }
+        probe.BeginFrame();
+        floor[3].y = f.floorHeight;
+        probe.AddFloor(floor, {4.0f, 4.0f});
+        const auto first = probe.Below(f.first);
+        const auto second = probe.Below(onFloor);
+        ASSERT_TRUE(first && second) << f.step;
+        EXPECT_FLOAT_EQ(*first, f.firstGround) << f.step;
+        EXPECT_FLOAT_EQ(*second, f.floorGround) << f.step;
     }
 }
 

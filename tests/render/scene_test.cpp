@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/physics/FixedJoint.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/view/Animator.h"
 #include "platform/view/MeshRenderer.h"
+#include "platform/view/ParticleSystem.h"
 #include "render/FigureLook.h"
 #include "render/FigureMotions.h"
+#include "render/SceneIndex.h"
 #include "render/SurfaceKind.h"
 #include "support/TestGame.h"
 
@@ -111,6 +116,53 @@ TEST(SurfaceOf, TagsAndNamesMakeWaterAndMudOfFlatShapes) {
         renderer->shape = c.shape;
         EXPECT_EQ(SurfaceOf(*object, *renderer), c.look) << c.name << " tagged '" << c.tag << "'";
     }
+}
+
+// The index is read again only when the scene changes; each change below must show in it.
+TEST(SceneIndex, FollowsObjectsThatComeGoGainPartsAndMove) {
+    TestGame game;
+    SceneIndex index;
+    GameObject* carrier = game.engine.CreateObject("Rival");
+    auto* animator = carrier->AddComponent<Animator>();
+    GameObject* rider = game.engine.CreateObject("Novia");
+    rider->SetParent(carrier);
+    rider->AddComponent<MeshRenderer>()->shape = MeshShape::Capsule;
+    GameObject* pool = game.engine.CreateObject("Piscina");
+    auto* water = pool->AddComponent<MeshRenderer>();
+    index.Sync(game.engine);
+    const auto& riding = index.Of(*rider);
+    EXPECT_EQ(riding.animator, animator);
+    EXPECT_TRUE(riding.joints.empty());
+    ASSERT_TRUE(riding.names.has_value());
+    EXPECT_TRUE(riding.names->woman);
+    EXPECT_EQ(index.Of(*pool).shapes.at(0).surface, SurfaceLook::Plain) << "a box is no water";
+
+    // Parts added after the first look, a shape changed, a parent moved.
+    auto* joint = carrier->AddComponent<FixedJoint>();
+    auto* burst = rider->AddComponent<ParticleSystem>();
+    water->shape = MeshShape::Plane;
+    carrier->transform.localPosition = {3.0f, 1.0f, -2.0f};
+    index.Sync(game.engine);
+    EXPECT_EQ(index.Of(*rider).joints, std::vector<const FixedJoint*>{joint});
+    EXPECT_EQ(index.Of(*rider).effects, std::vector<const ParticleSystem*>{burst});
+    EXPECT_EQ(index.Of(*pool).shapes.at(0).surface, SurfaceLook::Water);
+    const glm::mat4 world = index.World(*rider);
+    const glm::mat4 expected = rider->transform.WorldMatrix();
+    EXPECT_EQ(std::memcmp(&world, &expected, sizeof world), 0);
+
+    // Freed objects go and new ones take their place in the scene's order, possibly their
+    // addresses too.
+    game.engine.Destroy(pool);
+    game.Frames(1);
+    GameObject* later = game.engine.CreateObject("Suelo");
+    later->AddComponent<MeshRenderer>();
+    later->AddComponent<MeshRenderer>();
+    index.Sync(game.engine);
+    ASSERT_EQ(index.entries().size(), game.engine.objects().size());
+    for (std::size_t i = 0; i < index.entries().size(); ++i)
+        EXPECT_EQ(index.entries()[i].object, game.engine.objects()[i].get()) << i;
+    EXPECT_EQ(index.Of(*later).shapes.size(), 2u);
+    EXPECT_EQ(index.Of(*later).animator, nullptr);
 }
 
 }  // namespace

@@ -129,22 +129,57 @@ bool Bot::Opening(const TouchPlan& plan, double lift, double step, double passAt
     return true;
 }
 
-double Bot::NextOpening(std::size_t index) {
-    const Section& section = outcome_.sections.at(index);
-    // The plan up to this section's open stretch.
+TouchPlan Bot::KeepBefore(std::size_t index) {
     TouchPlan plan = outcome_.plan;
     plan.stretches.resize(index + 2);
     plan.stretches.back().release = -1.0;
     simulation_.KeepAt(plan, plan.stretches.back().press + kEarliestLift / 2.0);
-    const double passAt = section.along + kPastObstacle;
-    bool closed = false;
-    for (double at = section.latestPress + kScanSteps[1];
-         at <= section.release + kLongestWait + 1e-9; at += kScanSteps[1]) {
-        const bool ok = Passes(plan, section.release, at, passAt);
-        if (!ok) closed = true;
-        if (ok && closed) return at - section.earliestPress;
+    return plan;
+}
+
+Bot::Stretch Bot::StretchFrom(std::size_t index) {
+    const Section& section = outcome_.sections.at(index);
+    const TouchPlan plan = KeepBefore(index);
+    // Reaching the next stop counts as through; a player stops a little short of it.
+    const double passAt = index + 1 < outcome_.sections.size()
+                              ? outcome_.sections[index + 1].stopAlong - kStopShort
+                              : INFINITY;
+    const double step = kScanSteps[1];
+    const auto passes = [&](double at) { return Passes(plan, section.release, at, passAt); };
+    // Every press that gets this far also gets past the section's own obstacle: the widest run
+    // lies inside the section's window.
+    Stretch stretch;
+    bool found = false;
+    double runLow = -1.0;
+    const int steps = static_cast<int>((section.latestPress - section.earliestPress) / step);
+    for (int i = 0; i <= steps + 1; ++i) {
+        const double at = section.earliestPress + i * step;
+        const bool ok = i <= steps && passes(at);
+        if (ok && runLow < 0.0) runLow = at;
+        if (ok || runLow < 0.0) continue;
+        if (!found || at - step - runLow > stretch.latestPress - stretch.earliestPress) {
+            stretch.earliestPress = runLow;
+            stretch.latestPress = at - step;
+            found = true;
+        }
+        runLow = -1.0;
     }
-    return 0.0;
+    if (!found) {
+        // Not even the bot's own press: nothing to measure the stretch by.
+        stretch.earliestPress = stretch.latestPress = section.press;
+        return stretch;
+    }
+    bool closed = false;
+    for (double at = stretch.latestPress + step; at <= section.release + kLongestWait + 1e-9;
+         at += step) {
+        const bool ok = passes(at);
+        if (!ok) closed = true;
+        if (ok && closed) {
+            stretch.period = at - stretch.earliestPress;
+            break;
+        }
+    }
+    return stretch;
 }
 
 Bot::Outcome Bot::Play() {

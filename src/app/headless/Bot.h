@@ -22,6 +22,8 @@ class Bot {
     static constexpr double kGateLift = 0.4;
     static constexpr double kFirstRun = 1.0;
     static constexpr double kPastObstacle = 6.0;
+    // How far short of a stop a player lifts the finger, in units.
+    static constexpr double kStopShort = 0.05;
 
     // One obstacle met: where the runner stood, and the times found around it.
     struct Section {
@@ -50,11 +52,22 @@ class Bot {
 
     Bot(int level, std::uint64_t seed) : simulation_(level, seed) {}
 
+    // The moments of pressing at a stop that carry the runner untouched to the next stop (or to
+    // the win), and how long after the first of them the next such moments begin (the cycle as
+    // the standing runner sees it; zero when none comes within the longest wait the search
+    // tries).
+    struct Stretch {
+        double earliestPress = 0.0;
+        double latestPress = 0.0;
+        double period = 0.0;
+    };
+
     Outcome Play();
-    // After a win: how long after the start of section `index`'s opening the next one starts
-    // (the obstacle's cycle as the standing runner sees it); zero when none comes within the
-    // longest wait the search tries.
-    double NextOpening(std::size_t index);
+    // After a win, for section `index`. A section's own window only has to get past the obstacle
+    // that knocked the bot down; a player who stops where the bot stopped and goes early in that
+    // window may still meet the next obstacle at a moment the bot never tried (three hammers in
+    // step, the bot stopping before the first only): this is what such a player has to hit.
+    Stretch StretchFrom(std::size_t index);
 
   private:
     LevelSimulation::Result Try(const TouchPlan& plan, const LevelSimulation::Watch& watch);
@@ -67,6 +80,8 @@ class Bot {
     // scanned `step` apart; its middle is the section's press.
     bool Opening(const TouchPlan& plan, double lift, double step, double passAt, Section& section);
     bool Passes(const TouchPlan& plan, double release, double press, double passAt);
+    // The plan up to section `index`'s open stretch, kept for the trials that follow.
+    TouchPlan KeepBefore(std::size_t index);
 
     LevelSimulation simulation_;
     Outcome outcome_;

@@ -62,16 +62,17 @@ Difficulty::Row Difficulty::Measure(int level) const {
     row.won = outcome.won;
     if (!outcome.won) return row;
     row.length = outcome.winAt;
-    std::vector<double> periods;
+    std::vector<Bot::Stretch> stretches;
     for (std::size_t i = 0; i < outcome.sections.size(); ++i) {
         const Bot::Section& section = outcome.sections[i];
-        periods.push_back(bot.NextOpening(i));
-        const double window = section.latestPress - section.earliestPress;
+        stretches.push_back(bot.StretchFrom(i));
+        const double window = stretches.back().latestPress - stretches.back().earliestPress;
         row.narrowest = i == 0 ? window : std::min(row.narrowest, window);
         row.windows += (i == 0 ? "" : "; ") + Fixed(section.along, 0) + " u: lift +" +
                        Fixed(section.latestRelease - section.release, 2) + ", press -" +
                        Fixed(section.press - section.earliestPress, 2) + "/+" +
-                       Fixed(section.latestPress - section.press, 2);
+                       Fixed(section.latestPress - section.press, 2) + ", on to the next stop " +
+                       Fixed(window, 2);
     }
     TouchPlan still;
     still.stretches = {{0.3, 0.4}};
@@ -92,7 +93,7 @@ Difficulty::Row Difficulty::Measure(int level) const {
         LevelSimulation simulation(level, draws);
         for (const auto kind : {SimulatedPlayer::Kind::Represser, SimulatedPlayer::Kind::Careful,
                                 SimulatedPlayer::Kind::Holder}) {
-            SimulatedPlayer player(kind, draws, outcome.sections, periods);
+            SimulatedPlayer player(kind, draws, outcome.sections, stretches);
             const bool won =
                 simulation
                     .Play([&](const LevelSimulation::Sight& sight) { return player.Finger(sight); },

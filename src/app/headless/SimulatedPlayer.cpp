@@ -13,8 +13,12 @@ constexpr double kDown = 2.0;
 
 SimulatedPlayer::SimulatedPlayer(Kind kind, std::uint64_t seed,
                                  const std::vector<Bot::Section>& sections,
-                                 const std::vector<double>& periods)
-    : kind_(kind), draws_(seed), sections_(sections), periods_(periods), pressAt_(Bot::kFirstRun) {}
+                                 const std::vector<Bot::Stretch>& stretches)
+    : kind_(kind),
+      draws_(seed),
+      sections_(sections),
+      stretches_(stretches),
+      pressAt_(Bot::kFirstRun) {}
 
 double SimulatedPlayer::Reaction() {
     return kReaction +
@@ -45,9 +49,8 @@ bool SimulatedPlayer::Represser(const LevelSimulation::Sight& sight) {
 }
 
 double SimulatedPlayer::GoTime(double stopped) {
-    const Bot::Section& section = sections_[next_];
-    double opening = section.earliestPress;
-    const double period = periods_[next_];
+    double opening = stretches_[next_].earliestPress;
+    const double period = stretches_[next_].period;
     if (period > 0.0 && opening < stopped)
         opening += std::ceil((stopped - opening) / period) * period;
     return std::max(opening, stopped) + Reaction();
@@ -74,7 +77,7 @@ bool SimulatedPlayer::Careful(const LevelSimulation::Sight& sight) {
     if (held_ && going_ && sight.along >= section.along + Bot::kPastObstacle) {
         ++next_;
         going_ = false;
-    } else if (held_ && !going_ && sight.along >= section.stopAlong - 0.05) {
+    } else if (held_ && !going_ && sight.along >= section.stopAlong - Bot::kStopShort) {
         held_ = false;
         standing_ = true;
         pressAt_ = GoTime(sight.time);

@@ -11,18 +11,18 @@
 // it sees, with its own random draws from the seed:
 // - Represser: holds on, and presses again 0.2 to 1.5 s after the couple is back on its feet
 //   from each fall;
-// - Careful: stops where the bot stopped short of each obstacle and goes when the obstacle
-//   opens, after a reaction of 0.25 s give or take 0.1 s (and after each fall once the couple
-//   is back on its feet);
+// - Careful: stops where the bot stopped short of each obstacle and goes when the way to the
+//   next stop opens, after a reaction of 0.25 s give or take 0.1 s (and after each fall once
+//   the couple is back on its feet);
 // - Holder: only holds.
 class SimulatedPlayer {
   public:
     enum class Kind { Represser, Careful, Holder };
 
-    // `sections` and `periods` (the cycle of each obstacle's openings, zero when unknown) are
-    // what the bot found on the level; only the careful player reads them.
+    // `sections` and the `stretches` from each of their stops are what the bot found on the
+    // level; only the careful player reads them.
     SimulatedPlayer(Kind kind, std::uint64_t seed, const std::vector<Bot::Section>& sections,
-                    const std::vector<double>& periods);
+                    const std::vector<Bot::Stretch>& stretches);
 
     bool Finger(const LevelSimulation::Sight& sight);
 
@@ -36,7 +36,7 @@ class SimulatedPlayer {
     Kind kind_;
     std::mt19937_64 draws_;
     const std::vector<Bot::Section>& sections_;
-    const std::vector<double>& periods_;
+    const std::vector<Bot::Stretch>& stretches_;
     bool held_ = false;
     double pressAt_ = 0.0;
     std::size_t next_ = 0;

@@ -5,12 +5,15 @@
 #include "app/headless/Timeline.h"
 #include "app/sound/SoundCues.h"
 #include "platform/scene/EventRegistry.h"
+#include "render/Renderer.h"
 
-EventHook::EventHook(SoundCues& cues, std::ostream* timeline) {
-    EventBase::SetTraceSink([&cues, timeline](std::string_view event, std::string_view payload) {
-        cues.OnEvent(event);
-        if (timeline != nullptr) Timeline::Event(*timeline, event, payload);
-    });
+EventHook::EventHook(SoundCues& cues, Renderer& renderer, std::ostream* timeline) {
+    EventBase::SetTraceSink(
+        [&cues, &renderer, timeline](std::string_view event, std::string_view payload) {
+            cues.OnEvent(event);
+            renderer.Hear(event);
+            if (timeline != nullptr) Timeline::Event(*timeline, event, payload);
+        });
 }
 
 EventHook::~EventHook() {

@@ -17,7 +17,7 @@ PlayLoop::PlayLoop(Engine& engine, GlWindow& window, Renderer& renderer, std::os
       renderer_(renderer),
       cues_(&sound_),
       mute_(cues_),
-      hook_(cues_, timeline),
+      hook_(cues_, renderer, timeline),
       err_(err),
       last_(SDL_GetPerformanceCounter()) {
     mute_.Observe(engine_);

@@ -114,7 +114,7 @@ int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& rendere
     // Nothing sounds offscreen, but the mute button shows as a player would see it.
     SoundCues cues;
     MuteButton mute(cues);
-    EventHook hook(cues);
+    EventHook hook(cues, renderer);
     mute.Observe(engine);
     while (nextFrame <= lastFrame) {
         // A run stopped before its picture leaves no picture.

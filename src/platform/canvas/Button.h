@@ -5,7 +5,7 @@
 
 // A tappable element: a press on it and a release over it fire its wired call, in step 4 of
 // the frame of the release (after Update). The tap is still a touch to the rest of the game.
-class Button : public Component {
+class Button final : public Component {
   public:
     WiredCall onClick;
     bool interactable = true;

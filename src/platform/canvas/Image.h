@@ -8,7 +8,7 @@
 #include "platform/scene/Component.h"
 
 // A coloured picture filling its element's rectangle.
-class Image : public Component {
+class Image final : public Component {
   public:
     glm::vec4 color{1.0f};
     // A picture the renderer knows by name ("circle", "rounded", "bar" ...); none draws a plain

@@ -11,7 +11,7 @@
 // rectangle, and localScale scales the element about its pivot, so activation and Scale tweens
 // work on UI as on any object. An element whose parent has no RectTransform hangs in the whole
 // frame. UI does not rotate: rotations and z are left out of the layout.
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     static constexpr float kFrameWidth = 1080.0f;
     static constexpr float kFrameHeight = 1920.0f;

@@ -8,7 +8,7 @@
 #include "platform/scene/Component.h"
 
 // A text label drawn inside its element's rectangle.
-class Text : public Component {
+class Text final : public Component {
   public:
     std::string text;
     // Reference pixels; the element's scale applies on top.

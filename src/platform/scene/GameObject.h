@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -43,7 +44,7 @@ class GameObject final : public Object {
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = As<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -59,7 +60,7 @@ class GameObject final : public Object {
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out) const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+            if (auto* match = As<T>(component.get())) out.push_back(match);
         }
         for (const GameObject* child : children_)
             child->GetComponentsInChildren(out);
@@ -78,6 +79,17 @@ class GameObject final : public Object {
 
     // Lifecycle calls for this object and its descendants after their hierarchy state changed.
     void PropagateActivation(bool nowActive);
+
+    // What dynamic_cast says; a final type has no subclasses, so its exact type says the same
+    // for much less (the UI looks its parts up every frame).
+    template <typename T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
 
     Engine& engine_;
     bool activeSelf_ = true;

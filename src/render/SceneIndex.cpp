@@ -1,0 +1,152 @@
+#include "render/SceneIndex.h"
+
+#include <unordered_map>
+
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/view/Animator.h"
+#include "platform/view/CharacterFigure.h"
+#include "platform/view/MeshRenderer.h"
+#include "platform/view/ParticleSystem.h"
+#include "render/SurfaceKind.h"
+
+namespace {
+
+// The first of an object's components of type T, as GetComponent finds it.
+template <typename T>
+void Take(const Component* component, const T*& slot) {
+    if (slot == nullptr) slot = dynamic_cast<const T*>(component);
+}
+
+}  // namespace
+
+void SceneIndex::Sync(const Engine& engine) {
+    if (!Current(engine)) Rebuild(engine);
+    ++frame_;
+    worlds_.resize(entries_.size());
+    worked_.resize(entries_.size(), 0);
+    for (Entry& entry : entries_) {
+        for (Shape& shape : entry.shapes) {
+            if (shape.renderer->shape == shape.shape) continue;
+            shape.shape = shape.renderer->shape;
+            shape.surface = SurfaceOf(*entry.object, *shape.renderer);
+        }
+    }
+}
+
+const SceneIndex::Entry& SceneIndex::Of(const GameObject& object) const {
+    return entries_[static_cast<std::size_t>(object.sceneOrder())];
+}
+
+glm::mat4 SceneIndex::World(const GameObject& object) const {
+    const auto order = static_cast<std::size_t>(object.sceneOrder());
+    if (order >= entries_.size() || entries_[order].object != &object)
+        return object.transform.WorldMatrix();
+    if (worked_[order] != frame_) {
+        const GameObject* parent = object.parent();
+        worlds_[order] = parent == nullptr ? object.transform.LocalMatrix()
+                                           : World(*parent) * object.transform.LocalMatrix();
+        worked_[order] = frame_;
+    }
+    return worlds_[order];
+}
+
+bool SceneIndex::Current(const Engine& engine) const {
+    const auto& objects = engine.objects();
+    if (objects.size() != entries_.size()) return false;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const GameObject& object = *objects[i];
+        const Entry& entry = entries_[i];
+        if (entry.object != &object || entry.parent != object.parent() ||
+            entry.components != object.components().size() || entry.life.expired()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneIndex::Rebuild(const Engine& engine) {
+    std::unordered_map<const GameObject*, std::size_t> known;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        known.emplace(entries_[i].object, i);
+    std::vector<Entry> next;
+    next.reserve(engine.objects().size());
+    for (const auto& owned : engine.objects()) {
+        const GameObject& object = *owned;
+        const auto found = known.find(&object);
+        if (found != known.end()) {
+            Entry& old = entries_[found->second];
+            if (!old.life.expired() && old.components == object.components().size()) {
+                next.push_back(std::move(old));
+                next.back().parent = object.parent();
+                continue;
+            }
+        }
+        next.emplace_back();
+        ReadOwn(object, next.back());
+    }
+    entries_ = std::move(next);
+    for (Entry& entry : entries_)
+        ReadAbove(entry);
+}
+
+void SceneIndex::ReadOwn(const GameObject& object, Entry& entry) {
+    entry = Entry{};
+    entry.object = &object;
+    entry.life = object.Life();
+    entry.parent = object.parent();
+    entry.components = object.components().size();
+    for (const auto& owned : object.components()) {
+        const Component* component = owned.get();
+        if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component)) {
+            entry.shapes.push_back({renderer, renderer->shape, SurfaceOf(object, *renderer)});
+        }
+        if (const auto* effect = dynamic_cast<const ParticleSystem*>(component))
+            entry.effects.push_back(effect);
+        Take(component, entry.rect);
+        Take(component, entry.image);
+        Take(component, entry.text);
+        Take(component, entry.button);
+        Take(component, entry.ownAnimator);
+        Take(component, entry.ownJoint);
+        Take(component, entry.ownCrowd);
+    }
+}
+
+void SceneIndex::ReadAbove(Entry& entry) const {
+    entry.animator = nullptr;
+    entry.crowd = nullptr;
+    entry.animatorAbove = false;
+    entry.joints.clear();
+    for (const GameObject* at = entry.object; at != nullptr; at = at->parent()) {
+        Entry read;
+        const Entry* own = Find(at);
+        if (own == nullptr) {
+            ReadOwn(*at, read);
+            own = &read;
+        }
+        if (own->ownJoint != nullptr) entry.joints.push_back(own->ownJoint);
+        if (entry.crowd == nullptr) entry.crowd = own->ownCrowd;
+        if (own->ownAnimator == nullptr) continue;
+        if (entry.animator == nullptr) {
+            entry.animator = own->ownAnimator;
+        } else {
+            entry.animatorAbove = true;
+        }
+    }
+    // Names above may have changed with the parents: read again.
+    entry.names.reset();
+    if (!entry.shapes.empty() && entry.animator != nullptr && entry.crowd == nullptr)
+        entry.names = FigureNames::Of(*entry.object);
+}
+
+const SceneIndex::Entry* SceneIndex::Find(const GameObject* object) const {
+    const auto order = static_cast<std::size_t>(object->sceneOrder());
+    if (order < entries_.size() && entries_[order].object == object) return &entries_[order];
+    return nullptr;
+}

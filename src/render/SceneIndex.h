@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/view/MeshShape.h"
+#include "render/FigureLook.h"
+#include "render/ShapeInstance.h"
+
+class Animator;
+class Button;
+class CharacterFigure;
+class Engine;
+class FixedJoint;
+class GameObject;
+class Image;
+class MeshRenderer;
+class ParticleSystem;
+class RectTransform;
+class Text;
+
+// What the renderer reads of each scene object that stays as it is while the object lives: its
+// components by type, what hangs above it, what its names and tag make of it. Found once per
+// object instead of by a type search every frame. An object's components and parent are settled
+// when its scene or copy is built, yet each frame still checks every object against its entry
+// (the same object alive, the same parent and number of components), so one that is new, freed
+// and its address taken by another, given a component or moved is read again.
+class SceneIndex {
+  public:
+    struct Shape {
+        const MeshRenderer* renderer = nullptr;
+        // The surface look of the renderer's shape as it was when last read.
+        MeshShape shape = MeshShape::Box;
+        SurfaceLook surface = SurfaceLook::Plain;
+    };
+
+    struct Entry {
+        const GameObject* object = nullptr;
+        std::weak_ptr<const void> life;
+        const GameObject* parent = nullptr;
+        std::size_t components = 0;
+        // Its own components, in the order they were added.
+        std::vector<Shape> shapes;
+        std::vector<const ParticleSystem*> effects;
+        const RectTransform* rect = nullptr;
+        const Image* image = nullptr;
+        const Text* text = nullptr;
+        const Button* button = nullptr;
+        // The nearest on the object or above it.
+        const Animator* animator = nullptr;
+        const CharacterFigure* crowd = nullptr;
+        // An Animator above the object that holds `animator`.
+        bool animatorAbove = false;
+        // The first joint of the object and of each one above it, nearest first.
+        std::vector<const FixedJoint*> joints;
+        // Read for objects that draw a shape and have an Animator, but no crowd look.
+        std::optional<FigureNames> names;
+
+      private:
+        friend class SceneIndex;
+        const Animator* ownAnimator = nullptr;
+        const CharacterFigure* ownCrowd = nullptr;
+        const FixedJoint* ownJoint = nullptr;
+    };
+
+    // Once a frame, before anything is looked up.
+    void Sync(const Engine& engine);
+
+    // In scene order.
+    const std::vector<Entry>& entries() const { return entries_; }
+    // An object of the scene, as of the last Sync.
+    const Entry& Of(const GameObject& object) const;
+    // The object's world matrix as its transform works it out, once a frame for each object of
+    // the scene however many of its children ask.
+    glm::mat4 World(const GameObject& object) const;
+
+  private:
+    bool Current(const Engine& engine) const;
+    void Rebuild(const Engine& engine);
+    static void ReadOwn(const GameObject& object, Entry& entry);
+    void ReadAbove(Entry& entry) const;
+    const Entry* Find(const GameObject* object) const;
+
+    std::vector<Entry> entries_;
+    // By scene order, with the frame each was worked out in.
+    mutable std::vector<glm::mat4> worlds_;
+    mutable std::vector<std::uint64_t> worked_;
+    std::uint64_t frame_ = 0;
+};
