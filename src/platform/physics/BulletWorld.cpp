@@ -17,6 +17,29 @@ std::chrono::steady_clock::duration stepping{};
 // The parts' own types live in Parts rather than in the anonymous namespace, so that Parts does
 // not use a type of a narrower linkage when this file is compiled in a batch with others.
 struct BulletWorld::Parts {
+    // Bullet bounds every object again at each step; a collider that stands still keeps its
+    // bounds instead, so a level full of scenery pays only for what moves. Our objects are moved
+    // only through setWorldTransform and re-shaped only through setCollisionShape, both of which
+    // count a revision: user index 2 keeps the revision the bounds were last computed at.
+    class StillBoundsWorld : public btDiscreteDynamicsWorld {
+      public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+        void updateAabbs() override {
+            for (int i = 0; i < m_collisionObjects.size(); ++i) {
+                btCollisionObject& object = *m_collisionObjects[i];
+                const int revision = object.getUpdateRevisionInternal();
+                // Simulated bodies move inside the step, out of our sight: always bound.
+                if (object.getInternalType() != btCollisionObject::CO_RIGID_BODY &&
+                    object.getUserIndex2() == revision) {
+                    continue;
+                }
+                updateSingleAabb(&object);
+                object.setUserIndex2(revision);
+            }
+        }
+    };
+
     class FilterCallback : public btOverlapFilterCallback {
       public:
         explicit FilterCallback(const PairFilter& filter) : filter_(filter) {}
@@ -59,7 +82,7 @@ struct BulletWorld::Parts {
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    StillBoundsWorld world;
 };
 
 BulletWorld::BulletWorld(const PairFilter& filter) : parts_(std::make_unique<Parts>(filter)) {}

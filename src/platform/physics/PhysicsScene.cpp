@@ -186,7 +186,10 @@ void PhysicsScene::UpdateColliders(bool refilter) {
         Collider& collider = *proxy.collider;
         const GameObject& object = collider.gameObject();
         const glm::vec3 scale = object.transform.lossyScale();
+        const glm::vec3 wasAt = proxy.position;
+        const glm::quat wasTurned = proxy.rotation;
         Locate(proxy, scale);
+        bool place = proxy.position != wasAt || proxy.rotation != wasTurned;
         // A collider on its body's own object is carried by that body for as long as the body
         // is enabled (a disabled body clears the link).
         BodyProxy* body = nullptr;
@@ -212,8 +215,9 @@ void PhysicsScene::UpdateColliders(bool refilter) {
             proxy.readd = false;
             if (reshape) BuildShape(proxy.shape, shape);
             Attach(proxy, compound);
+            place = true;
         }
-        if (proxy.inWorld) {
+        if (proxy.inWorld && place) {
             proxy.object->setWorldTransform(ToBullet(proxy.position, proxy.rotation));
         }
     }

@@ -130,6 +130,46 @@ TEST_P(SwitchedInsideAVolume, EntersAgain) {
 INSTANTIATE_TEST_SUITE_P(Toggles, SwitchedInsideAVolume, ::testing::ValuesIn(kToggles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Scenery that stands still keeps the bounds physics found for it; any change that reaches it
+// later must still be seen at the very next step.
+struct LateChange {
+    const char* name;
+    void (*apply)(GameObject& zone, GameObject& runner);
+};
+
+const LateChange kLateChanges[] = {
+    {"ZoneMoved", [](GameObject& zone, GameObject&) { zone.transform.localPosition.x = 0.5f; }},
+    {"ZoneScaled",
+     [](GameObject& zone, GameObject&) { zone.transform.localScale = glm::vec3(3.0f); }},
+    {"ZoneResized", [](GameObject& zone,
+                       GameObject&) { zone.GetComponent<BoxCollider>()->size = glm::vec3(3.0f); }},
+    {"ZoneParentMoved",
+     [](GameObject& zone, GameObject&) { zone.parent()->transform.localPosition.x = -1.3f; }},
+    {"RunnerMoved",
+     [](GameObject&, GameObject& runner) { runner.transform.localPosition.x = 1.0f; }},
+};
+
+class AfterStandingStill : public PhysicsTest, public ::testing::WithParamInterface<LateChange> {};
+
+TEST_P(AfterStandingStill, AChangeThatBringsTwoTogetherEntersAtTheNextStep) {
+    GameObject* holder = Make("holder", glm::vec3(0.0f));
+    GameObject* zone = Make("zone", glm::vec3(1.8f, 0.0f, 0.0f));
+    zone->SetParent(holder);
+    Box(zone, true);
+    GameObject* runner = Make("runner", glm::vec3(0.0f));
+    Body(runner, true);
+    Box(runner, false);
+    Listen(runner);
+    Steps(10);
+    ASSERT_TRUE(heard.empty());
+    GetParam().apply(*zone, *runner);
+    Steps(1);
+    EXPECT_EQ(heard, (Lines{"runner<-zone"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AfterStandingStill, ::testing::ValuesIn(kLateChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsTest, LeavingAndComingBackEntersAgain) {
     GameObject* zone = Make("zone", glm::vec3(0.0f));
     Box(zone, true);
