@@ -20,7 +20,7 @@ void CamJugador::CambiarPrioridadIntro() {
 
 namespace {
 
-const bool registered = RegisterComponent<CamJugador>("CamJugador", [](auto& type) {
+const bool registeredCamJugador = RegisterComponent<CamJugador>("CamJugador", [](auto& type) {
     type.Operation("CambiarPrioridadIntro", &CamJugador::CambiarPrioridadIntro);
 });
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-const bool registered = RegisterComponent<CamaraCaida>("CamaraCaida", [](auto& type) {
+const bool registeredCamaraCaida = RegisterComponent<CamaraCaida>("CamaraCaida", [](auto& type) {
     type.template RequiresOnObject<VirtualCamera>("VirtualCamera");
     type.Operation("CambiarPrioridadIntro", &CamaraCaida::CambiarPrioridadIntro);
 });

@@ -18,7 +18,7 @@ void CamaraIntro::CambiarPrioridad() {
 
 namespace {
 
-const bool registered = RegisterComponent<CamaraIntro>("CamaraIntro", [](auto& type) {
+const bool registeredCamaraIntro = RegisterComponent<CamaraIntro>("CamaraIntro", [](auto& type) {
     type.Operation("CambiarPrioridad", &CamaraIntro::CambiarPrioridad);
 });
 

@@ -9,9 +9,10 @@ void CamaraJugador::OnTriggerEnter(Collider&) {
 
 namespace {
 
-const bool registered = RegisterComponent<CamaraJugador>("CamaraJugador", [](auto& type) {
-    type.Required("_camaraJugador", &CamaraJugador::_camaraJugador);
-    type.Required("_camaraMartillos", &CamaraJugador::_camaraMartillos);
-});
+const bool registeredCamaraJugador =
+    RegisterComponent<CamaraJugador>("CamaraJugador", [](auto& type) {
+        type.Required("_camaraJugador", &CamaraJugador::_camaraJugador);
+        type.Required("_camaraMartillos", &CamaraJugador::_camaraMartillos);
+    });
 
 }  // namespace

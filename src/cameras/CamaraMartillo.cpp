@@ -12,9 +12,10 @@ void CamaraMartillo::OnTriggerEnter(Collider& other) {
 
 namespace {
 
-const bool registered = RegisterComponent<CamaraMartillo>("CamaraMartillo", [](auto& type) {
-    type.Required("_camaraJugador", &CamaraMartillo::_camaraJugador);
-    type.Required("_camaraMartillos", &CamaraMartillo::_camaraMartillos);
-});
+const bool registeredCamaraMartillo =
+    RegisterComponent<CamaraMartillo>("CamaraMartillo", [](auto& type) {
+        type.Required("_camaraJugador", &CamaraMartillo::_camaraJugador);
+        type.Required("_camaraMartillos", &CamaraMartillo::_camaraMartillos);
+    });
 
 }  // namespace

@@ -30,7 +30,7 @@ void CamaraOrbitando::TweenOrbita(float valor) {
 
 namespace {
 
-const bool registered = RegisterComponent<CamaraOrbitando>(
+const bool registeredCamaraOrbitando = RegisterComponent<CamaraOrbitando>(
     "CamaraOrbitando", [](auto& type) { type.Required("_cam", &CamaraOrbitando::_cam); });
 
 }  // namespace

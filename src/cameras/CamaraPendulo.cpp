@@ -23,9 +23,10 @@ void CamaraPendulo::BajarPrioridad() {
 
 namespace {
 
-const bool registered = RegisterComponent<CamaraPendulo>("CamaraPendulo", [](auto& type) {
-    type.Operation("CambiarPrioridadIntro", &CamaraPendulo::CambiarPrioridadIntro);
-    type.Operation("BajarPrioridad", &CamaraPendulo::BajarPrioridad);
-});
+const bool registeredCamaraPendulo =
+    RegisterComponent<CamaraPendulo>("CamaraPendulo", [](auto& type) {
+        type.Operation("CambiarPrioridadIntro", &CamaraPendulo::CambiarPrioridadIntro);
+        type.Operation("BajarPrioridad", &CamaraPendulo::BajarPrioridad);
+    });
 
 }  // namespace

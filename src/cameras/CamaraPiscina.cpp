@@ -4,9 +4,10 @@
 
 namespace {
 
-const bool registered = RegisterComponent<CamaraPiscina>("CamaraPiscina", [](auto& type) {
-    type.template RequiresOnObject<VirtualCamera>("VirtualCamera");
-    type.Operation("CambiarPrioridadIntro", &CamaraPiscina::CambiarPrioridadIntro);
-});
+const bool registeredCamaraPiscina =
+    RegisterComponent<CamaraPiscina>("CamaraPiscina", [](auto& type) {
+        type.template RequiresOnObject<VirtualCamera>("VirtualCamera");
+        type.Operation("CambiarPrioridadIntro", &CamaraPiscina::CambiarPrioridadIntro);
+    });
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 namespace {
 
-const bool registered = RegisterComponent<CamaraTobogan>("CamaraTobogan", [](auto& type) {
-    type.template RequiresOnObject<VirtualCamera>("VirtualCamera");
-    type.Operation("CambiarPrioridadIntro", &CamaraTobogan::CambiarPrioridadIntro);
-});
+const bool registeredCamaraTobogan =
+    RegisterComponent<CamaraTobogan>("CamaraTobogan", [](auto& type) {
+        type.template RequiresOnObject<VirtualCamera>("VirtualCamera");
+        type.Operation("CambiarPrioridadIntro", &CamaraTobogan::CambiarPrioridadIntro);
+    });
 
 }  // namespace

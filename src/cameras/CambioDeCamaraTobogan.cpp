@@ -15,7 +15,7 @@ void CambioDeCamaraTobogan::OnTriggerEnter(Collider& other) {
 
 namespace {
 
-const bool registered =
+const bool registeredCambioDeCamaraTobogan =
     RegisterComponent<CambioDeCamaraTobogan>("CambioDeCamaraTobogan", [](auto& type) {
         type.Required("camJugador", &CambioDeCamaraTobogan::camJugador);
         type.Required("camNPC", &CambioDeCamaraTobogan::camNPC);

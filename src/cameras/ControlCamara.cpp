@@ -22,11 +22,12 @@ void ControlCamara::CambiarCamaraIntro() {
 
 namespace {
 
-const bool registered = RegisterComponent<ControlCamara>("ControlCamara", [](auto& type) {
-    type.Required("_camaraJugador", &ControlCamara::_camaraJugador);
-    type.Required("_camaraFinal", &ControlCamara::_camaraFinal);
-    type.Required("_camaraIntro", &ControlCamara::_camaraIntro);
-    type.Operation("CambiarCamaraIntro", &ControlCamara::CambiarCamaraIntro);
-});
+const bool registeredControlCamara =
+    RegisterComponent<ControlCamara>("ControlCamara", [](auto& type) {
+        type.Required("_camaraJugador", &ControlCamara::_camaraJugador);
+        type.Required("_camaraFinal", &ControlCamara::_camaraFinal);
+        type.Required("_camaraIntro", &ControlCamara::_camaraIntro);
+        type.Operation("CambiarCamaraIntro", &ControlCamara::CambiarCamaraIntro);
+    });
 
 }  // namespace

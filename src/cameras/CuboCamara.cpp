@@ -17,7 +17,7 @@ void CuboCamara::Update() {
 
 namespace {
 
-const bool registered = RegisterComponent<CuboCamara>(
+const bool registeredCuboCamara = RegisterComponent<CuboCamara>(
     "CuboCamara", [](auto& type) { type.Required("pivot", &CuboCamara::pivot); });
 
 }  // namespace

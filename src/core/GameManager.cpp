@@ -53,7 +53,7 @@ TemplateRef GameManager::GetHit() const {
 
 namespace {
 
-const bool registered = RegisterComponent<GameManager>(
+const bool registeredGameManager = RegisterComponent<GameManager>(
     "GameManager", [](auto& type) { type.Optional("Explosion", &GameManager::Explosion); });
 
 }  // namespace

@@ -15,7 +15,7 @@ void ValoresEstaticos::Reset() {
 
 namespace {
 
-const bool registered = [] {
+const bool registeredValoresEstaticos = [] {
     Engine::AddResetHook(&ValoresEstaticos::Reset);
     return true;
 }();

@@ -59,7 +59,7 @@ Routine Bailarines::Delay(float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<Bailarines>("Bailarines", [](auto& type) {
+const bool registeredBailarines = RegisterComponent<Bailarines>("Bailarines", [](auto& type) {
     type.Required("npc", &Bailarines::npc);
     type.Required("novia", &Bailarines::novia);
     type.Required("salpicudara", &Bailarines::salpicudara);

@@ -25,8 +25,8 @@ void EsposaPiscina::PrenderEsposa() {
 
 namespace {
 
-const bool registered = RegisterComponent<EsposaPiscina>("EsposaPiscina", [](auto& type) {
-    type.Required("esposa", &EsposaPiscina::esposa).MinLength(3);
-});
+const bool registeredEsposaPiscina = RegisterComponent<EsposaPiscina>(
+    "EsposaPiscina",
+    [](auto& type) { type.Required("esposa", &EsposaPiscina::esposa).MinLength(3); });
 
 }  // namespace

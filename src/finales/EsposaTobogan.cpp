@@ -46,9 +46,10 @@ void EsposaTobogan::ActualizarEsposa() {
 
 namespace {
 
-const bool registered = RegisterComponent<EsposaTobogan>("EsposaTobogan", [](auto& type) {
-    type.template RequiresOnObject<PathFollower>("PathFollower");
-    type.Required("esposa", &EsposaTobogan::esposa).MinLength(3);
-});
+const bool registeredEsposaTobogan =
+    RegisterComponent<EsposaTobogan>("EsposaTobogan", [](auto& type) {
+        type.template RequiresOnObject<PathFollower>("PathFollower");
+        type.Required("esposa", &EsposaTobogan::esposa).MinLength(3);
+    });
 
 }  // namespace

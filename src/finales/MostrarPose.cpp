@@ -13,7 +13,7 @@ void MostrarPose::Mostrar() {
 
 namespace {
 
-const bool registered = RegisterComponent<MostrarPose>("MostrarPose", [](auto& type) {
+const bool registeredMostrarPose = RegisterComponent<MostrarPose>("MostrarPose", [](auto& type) {
     type.Required("pose", &MostrarPose::pose);
     type.Operation("Mostrar", &MostrarPose::Mostrar);
 });

@@ -13,9 +13,10 @@ void MostrarPoseFull::PoseFull() {
 
 namespace {
 
-const bool registered = RegisterComponent<MostrarPoseFull>("MostrarPoseFull", [](auto& type) {
-    type.Required("posefull", &MostrarPoseFull::posefull);
-    type.Operation("PoseFull", &MostrarPoseFull::PoseFull);
-});
+const bool registeredMostrarPoseFull =
+    RegisterComponent<MostrarPoseFull>("MostrarPoseFull", [](auto& type) {
+        type.Required("posefull", &MostrarPoseFull::posefull);
+        type.Operation("PoseFull", &MostrarPoseFull::PoseFull);
+    });
 
 }  // namespace

@@ -32,7 +32,7 @@ Routine Piscina::Retraso(float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<Piscina>("Piscina", [](auto& type) {
+const bool registeredPiscina = RegisterComponent<Piscina>("Piscina", [](auto& type) {
     type.Required("geyser", &Piscina::geyser);
     type.Required("geyserGO", &Piscina::geyserGO);
     type.Required("salpicadura", &Piscina::salpicadura);

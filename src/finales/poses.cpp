@@ -12,7 +12,7 @@ void poses::Start() {
 
 namespace {
 
-const bool registered = RegisterComponent<poses>("poses", [](auto& type) {
+const bool registeredPoses = RegisterComponent<poses>("poses", [](auto& type) {
     type.template RequiresOnObject<Animator>("Animator");
     type.Optional("pose", &poses::pose);
 });

@@ -16,7 +16,7 @@ void CheckBoton::CambiarSkin() {
 
 namespace {
 
-const bool registered = RegisterComponent<CheckBoton>("CheckBoton", [](auto& type) {
+const bool registeredCheckBoton = RegisterComponent<CheckBoton>("CheckBoton", [](auto& type) {
     type.Operation("CambiarPoseEsposa", &CheckBoton::CambiarPoseEsposa);
     type.Operation("CambiarSkin", &CheckBoton::CambiarSkin);
 });

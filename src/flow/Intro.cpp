@@ -41,7 +41,7 @@ Routine Intro::Delay(float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<Intro>(
+const bool registeredIntro = RegisterComponent<Intro>(
     "Intro", [](auto& type) { type.Operation("IniciarCarrera", &Intro::IniciarCarrera); });
 
 }  // namespace

@@ -27,9 +27,10 @@ Routine SeleccionDePose::Delay(float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<SeleccionDePose>("SeleccionDePose", [](auto& type) {
-    type.Operation("BotonElegirPose", &SeleccionDePose::BotonElegirPose);
-    type.Operation("PermitirMovimiento", &SeleccionDePose::PermitirMovimiento);
-});
+const bool registeredSeleccionDePose =
+    RegisterComponent<SeleccionDePose>("SeleccionDePose", [](auto& type) {
+        type.Operation("BotonElegirPose", &SeleccionDePose::BotonElegirPose);
+        type.Operation("PermitirMovimiento", &SeleccionDePose::PermitirMovimiento);
+    });
 
 }  // namespace

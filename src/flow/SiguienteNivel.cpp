@@ -15,9 +15,10 @@ void SiguienteNivel::Retry() {
 
 namespace {
 
-const bool registered = RegisterComponent<SiguienteNivel>("SiguienteNivel", [](auto& type) {
-    type.Operation("PasarNivel", &SiguienteNivel::PasarNivel);
-    type.Operation("Retry", &SiguienteNivel::Retry);
-});
+const bool registeredSiguienteNivel =
+    RegisterComponent<SiguienteNivel>("SiguienteNivel", [](auto& type) {
+        type.Operation("PasarNivel", &SiguienteNivel::PasarNivel);
+        type.Operation("Retry", &SiguienteNivel::Retry);
+    });
 
 }  // namespace

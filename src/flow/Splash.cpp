@@ -23,6 +23,6 @@ Routine Splash::StartGame() {
 
 namespace {
 
-const bool registered = RegisterComponent<Splash>("Splash", [](auto&) {});
+const bool registeredSplash = RegisterComponent<Splash>("Splash", [](auto&) {});
 
 }  // namespace

@@ -19,7 +19,7 @@ void TapToStart::Deshabilitar() {
 
 namespace {
 
-const bool registered = RegisterComponent<TapToStart>(
+const bool registeredTapToStart = RegisterComponent<TapToStart>(
     "TapToStart", [](auto& type) { type.Optional("animate", &TapToStart::animate); });
 
 }  // namespace

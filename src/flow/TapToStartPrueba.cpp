@@ -59,9 +59,10 @@ Routine TapToStartPrueba::RetrasoClick(float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<TapToStartPrueba>("TapToStartPrueba", [](auto& type) {
-    type.Operation("ResetBoton", &TapToStartPrueba::ResetBoton);
-    type.Operation("ValidarClick", &TapToStartPrueba::ValidarClick);
-});
+const bool registeredTapToStartPrueba =
+    RegisterComponent<TapToStartPrueba>("TapToStartPrueba", [](auto& type) {
+        type.Operation("ResetBoton", &TapToStartPrueba::ResetBoton);
+        type.Operation("ValidarClick", &TapToStartPrueba::ValidarClick);
+    });
 
 }  // namespace

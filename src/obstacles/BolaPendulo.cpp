@@ -27,7 +27,7 @@ Routine BolaPendulo::Retraso(bool estado, float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<BolaPendulo>("BolaPendulo", [](auto& type) {
+const bool registeredBolaPendulo = RegisterComponent<BolaPendulo>("BolaPendulo", [](auto& type) {
     type.template RequiresOnObject<MeshRenderer>("MeshRenderer");
 });
 

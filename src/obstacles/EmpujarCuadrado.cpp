@@ -23,6 +23,7 @@ void EmpujarCuadrado::Meter() {
 
 namespace {
 
-const bool registered = RegisterComponent<EmpujarCuadrado>("EmpujarCuadrado", [](auto&) {});
+const bool registeredEmpujarCuadrado =
+    RegisterComponent<EmpujarCuadrado>("EmpujarCuadrado", [](auto&) {});
 
 }  // namespace

@@ -41,7 +41,7 @@ void LanzarBala::Disparar() {
 
 namespace {
 
-const bool registered = RegisterComponent<LanzarBala>("LanzarBala", [](auto& type) {
+const bool registeredLanzarBala = RegisterComponent<LanzarBala>("LanzarBala", [](auto& type) {
     type.Required("spawnBala", &LanzarBala::spawnBala);
     type.Required("balaTemplate", &LanzarBala::balaTemplate);
     type.Optional("delay", &LanzarBala::delay).Positive();

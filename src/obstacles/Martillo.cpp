@@ -24,7 +24,7 @@ void Martillo::Bajar() {
 
 namespace {
 
-const bool registered = RegisterComponent<Martillo>(
+const bool registeredMartillo = RegisterComponent<Martillo>(
     "Martillo", [](auto& type) { type.Operation("Levantar", &Martillo::Levantar); });
 
 }  // namespace

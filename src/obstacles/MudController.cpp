@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kVida = 2.0f;
+constexpr float kVidaLodo = 2.0f;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void MudController::Start() {
 void MudController::OnTriggerEnter(Collider& other) {
     if (other.gameObject().tag != Etiqueta::Mud) return;
     if (mudParticle) mudParticle->SetActive(true);
-    lifeCont = kVida;
+    lifeCont = kVidaLodo;
 }
 
 void MudController::Update() {
@@ -30,7 +30,7 @@ void MudController::Update() {
 
 namespace {
 
-const bool registered = RegisterComponent<MudController>(
+const bool registeredMudController = RegisterComponent<MudController>(
     "MudController", [](auto& type) { type.Required("mudParticle", &MudController::mudParticle); });
 
 }  // namespace

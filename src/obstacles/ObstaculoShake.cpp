@@ -8,7 +8,7 @@
 namespace {
 
 constexpr float kAngulo = 20.0f;
-constexpr float kDuracion = 0.5f;
+constexpr float kDuracionSacudida = 0.5f;
 constexpr float kBloqueo = 2.2f;
 
 }  // namespace
@@ -16,7 +16,7 @@ constexpr float kBloqueo = 2.2f;
 void ObstaculoShake::OnTriggerEnter(Collider& other) {
     if (other.gameObject().layer != Capa::Jugador || _checkColision) return;
     _checkColision = true;
-    Tweens::RotateEulerX(&gameObject(), kAngulo, kDuracion)
+    Tweens::RotateEulerX(&gameObject(), kAngulo, kDuracionSacudida)
         .Loops(1, LoopType::Yoyo)
         .Ease(Ease::InBounce);
     StartRoutine(Retraso(kBloqueo));
@@ -33,7 +33,7 @@ Routine ObstaculoShake::Retraso(float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<ObstaculoShake>(
+const bool registeredObstaculoShake = RegisterComponent<ObstaculoShake>(
     "ObstaculoShake", [](auto& type) { type.Operation("Tween", &ObstaculoShake::Tween); });
 
 }  // namespace

@@ -19,7 +19,7 @@ Routine Pendulo::IniciarMovimiento(float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<Pendulo>("Pendulo", [](auto& type) {
+const bool registeredPendulo = RegisterComponent<Pendulo>("Pendulo", [](auto& type) {
     type.Optional("speed", &Pendulo::speed);
     type.Optional("_delay", &Pendulo::_delay).NonNegative();
 });

@@ -14,7 +14,7 @@ void PenduloVariante::FixedUpdate() {
 
 namespace {
 
-const bool registered = RegisterComponent<PenduloVariante>(
+const bool registeredPenduloVariante = RegisterComponent<PenduloVariante>(
     "PenduloVariante", [](auto& type) { type.Optional("speed", &PenduloVariante::speed); });
 
 }  // namespace

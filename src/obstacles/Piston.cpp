@@ -23,7 +23,7 @@ void Piston::Meter() {
 
 namespace {
 
-const bool registered = RegisterComponent<Piston>(
+const bool registeredPiston = RegisterComponent<Piston>(
     "Piston", [](auto& type) { type.Optional("delay", &Piston::delay).NonNegative(); });
 
 }  // namespace

@@ -11,7 +11,7 @@ void RotarAspas::OnEnable() {
 
 namespace {
 
-const bool registered = RegisterComponent<RotarAspas>(
+const bool registeredRotarAspas = RegisterComponent<RotarAspas>(
     "RotarAspas", [](auto& type) { type.Optional("_direccion", &RotarAspas::_direccion); });
 
 }  // namespace

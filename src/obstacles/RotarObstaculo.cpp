@@ -11,10 +11,11 @@ void RotarObstaculo::OnEnable() {
 
 namespace {
 
-const bool registered = RegisterComponent<RotarObstaculo>("RotarObstaculo", [](auto& type) {
-    // Seconds per turn: a zero or negative period would never turn or divide by zero.
-    type.Optional("velocidad", &RotarObstaculo::velocidad).Positive();
-    type.Optional("_direccion", &RotarObstaculo::_direccion);
-});
+const bool registeredRotarObstaculo =
+    RegisterComponent<RotarObstaculo>("RotarObstaculo", [](auto& type) {
+        // Seconds per turn: a zero or negative period would never turn or divide by zero.
+        type.Optional("velocidad", &RotarObstaculo::velocidad).Positive();
+        type.Optional("_direccion", &RotarObstaculo::_direccion);
+    });
 
 }  // namespace

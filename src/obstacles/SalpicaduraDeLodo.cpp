@@ -27,9 +27,10 @@ Routine SalpicaduraDeLodo::Delay(float delay) {
 
 namespace {
 
-const bool registered = RegisterComponent<SalpicaduraDeLodo>("SalpicaduraDeLodo", [](auto& type) {
-    type.Required("Salpicadura", &SalpicaduraDeLodo::Salpicadura);
-    type.Operation("Salpicar", &SalpicaduraDeLodo::Salpicar);
-});
+const bool registeredSalpicaduraDeLodo =
+    RegisterComponent<SalpicaduraDeLodo>("SalpicaduraDeLodo", [](auto& type) {
+        type.Required("Salpicadura", &SalpicaduraDeLodo::Salpicadura);
+        type.Operation("Salpicar", &SalpicaduraDeLodo::Salpicar);
+    });
 
 }  // namespace

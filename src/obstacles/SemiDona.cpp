@@ -9,6 +9,6 @@ void SemiDona::Empujar() {
 
 namespace {
 
-const bool registered = RegisterComponent<SemiDona>("SemiDona", [](auto&) {});
+const bool registeredSemiDona = RegisterComponent<SemiDona>("SemiDona", [](auto&) {});
 
 }  // namespace

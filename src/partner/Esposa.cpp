@@ -11,7 +11,7 @@ void Esposa::EscucharSeleccion() {
 
 namespace {
 
-const bool registered = RegisterComponent<Esposa>("Esposa", [](auto& type) {
+const bool registeredEsposa = RegisterComponent<Esposa>("Esposa", [](auto& type) {
     type.template RequiresOnObject<FixedJoint>("FixedJoint");
     type.template RequiresOnObject<Rigidbody>("Rigidbody");
     type.Required("poses", &Esposa::poses).MinLength(1);

@@ -11,10 +11,11 @@ void EsposaPeloNegro::EscucharSeleccion() {
 
 namespace {
 
-const bool registered = RegisterComponent<EsposaPeloNegro>("EsposaPeloNegro", [](auto& type) {
-    type.template RequiresOnObject<FixedJoint>("FixedJoint");
-    type.template RequiresOnObject<Rigidbody>("Rigidbody");
-    type.Required("poses", &EsposaPeloNegro::poses).MinLength(1);
-});
+const bool registeredEsposaPeloNegro =
+    RegisterComponent<EsposaPeloNegro>("EsposaPeloNegro", [](auto& type) {
+        type.template RequiresOnObject<FixedJoint>("FixedJoint");
+        type.template RequiresOnObject<Rigidbody>("Rigidbody");
+        type.Required("poses", &EsposaPeloNegro::poses).MinLength(1);
+    });
 
 }  // namespace

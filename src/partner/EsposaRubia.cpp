@@ -11,7 +11,7 @@ void EsposaRubia::EscucharSeleccion() {
 
 namespace {
 
-const bool registered = RegisterComponent<EsposaRubia>("EsposaRubia", [](auto& type) {
+const bool registeredEsposaRubia = RegisterComponent<EsposaRubia>("EsposaRubia", [](auto& type) {
     type.template RequiresOnObject<FixedJoint>("FixedJoint");
     type.template RequiresOnObject<Rigidbody>("Rigidbody");
     type.Required("poses", &EsposaRubia::poses).MinLength(1);

@@ -15,7 +15,7 @@ void NPCEsposa::OnEnable() {
 
 namespace {
 
-const bool registered = RegisterComponent<NPCEsposa>(
+const bool registeredNPCEsposa = RegisterComponent<NPCEsposa>(
     "NPCEsposa", [](auto& type) { type.template RequiresOnObject<PathFollower>("PathFollower"); });
 
 }  // namespace

@@ -48,7 +48,7 @@ void PopUpNovias::Achicar() {
 
 namespace {
 
-const bool registered = RegisterComponent<PopUpNovias>(
+const bool registeredPopUpNovias = RegisterComponent<PopUpNovias>(
     "PopUpNovias", [](auto& type) { type.Required("popups", &PopUpNovias::popups).MinLength(12); });
 
 }  // namespace

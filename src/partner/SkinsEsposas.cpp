@@ -32,7 +32,7 @@ void SkinsEsposas::CambiarSkins() {
 
 namespace {
 
-const bool registered = RegisterComponent<SkinsEsposas>(
+const bool registeredSkinsEsposas = RegisterComponent<SkinsEsposas>(
     "SkinsEsposas", [](auto& type) { type.Required("Skins", &SkinsEsposas::Skins).MinLength(3); });
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 using Reapariciones = LayerTable<double>;
 
 // Where each obstacle layer puts the runner back, as a fraction of the track.
-constexpr Reapariciones::Row kFilas[] = {
+constexpr Reapariciones::Row kFilasJugador[] = {
     {Capa::Obstaculo, nullptr, 0.877},  {Capa::ObstaculoExplosion, nullptr, 0.113},
     {Capa::Obstaculo8, nullptr, 0.935}, {Capa::Obstaculo9, nullptr, 0.4},
     {Capa::Obstaculo15, nullptr, 0.85}, {Capa::Obstaculo16, nullptr, 0.4},
@@ -28,7 +28,7 @@ constexpr Reapariciones::Row kFilas[] = {
     {Capa::Obstaculo22, nullptr, 0.64},
 };
 
-constexpr Reapariciones kReapariciones{kFilas};
+constexpr Reapariciones kReapariciones{kFilasJugador};
 
 }  // namespace
 
@@ -163,7 +163,7 @@ void Jugador::CambiarEsposa() {
 
 namespace {
 
-const bool registered = RegisterComponent<Jugador>("Jugador", [](auto& type) {
+const bool registeredJugador = RegisterComponent<Jugador>("Jugador", [](auto& type) {
     type.template RequiresOnObject<PathFollower>("PathFollower");
     type.template RequiresOnObject<MovimientoJugador>("MovimientoJugador");
     type.template RequiresInChildren<Animator>("Animator");

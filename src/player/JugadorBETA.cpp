@@ -12,19 +12,19 @@ namespace {
 using Reinicios = LayerTable<double>;
 
 // Where each of the four obstacle layers sends the runner back, as a fraction of the track.
-constexpr Reinicios::Row kFilas[] = {
+constexpr Reinicios::Row kFilasBeta[] = {
     {Capa::Obstaculo, nullptr, 0.739},
     {Capa::ObstaculoExplosion, nullptr, 0.113},
     {Capa::Obstaculo8, nullptr, 0.935},
     {Capa::Obstaculo9, nullptr, 0.631},
 };
 
-constexpr Reinicios kReinicios{kFilas};
+constexpr Reinicios kReiniciosBeta{kFilasBeta};
 
 }  // namespace
 
 std::optional<double> JugadorBETA::ReinicioDe(int capa) {
-    return kReinicios.Find(capa);
+    return kReiniciosBeta.Find(capa);
 }
 
 void JugadorBETA::Awake() {
@@ -40,21 +40,21 @@ void JugadorBETA::OnTriggerEnter(Collider& other) {
         _jugadorFollower->SetFollow(false);
         _scriptMovimiento->SetEnabled(false);
         _animJugador->SetBool("Bailar", true);
-    } else if (kReinicios.Find(capa)) {
+    } else if (kReiniciosBeta.Find(capa)) {
         _jugadorFollower->SetFollow(false);
         Respawnear(capa);
     }
 }
 
 void JugadorBETA::Respawnear(int obstaculo) {
-    if (const std::optional<double> porcentaje = kReinicios.Find(obstaculo)) {
+    if (const std::optional<double> porcentaje = kReiniciosBeta.Find(obstaculo)) {
         _jugadorFollower->Restart(*porcentaje);
     }
 }
 
 namespace {
 
-const bool registered = RegisterComponent<JugadorBETA>("JugadorBETA", [](auto& type) {
+const bool registeredJugadorBETA = RegisterComponent<JugadorBETA>("JugadorBETA", [](auto& type) {
     type.template RequiresOnObject<PathFollower>("PathFollower");
     type.template RequiresOnObject<MovimientoJugador>("MovimientoJugador");
     type.template RequiresInChildren<Animator>("Animator");

@@ -126,17 +126,18 @@ void JugadorPrueba::PerdioLaCarrera(bool perdio) {
 
 namespace {
 
-const bool registered = RegisterComponent<JugadorPrueba>("JugadorPrueba", [](auto& type) {
-    type.template RequiresOnObject<PathFollower>("PathFollower");
-    type.template RequiresOnObject<MovJugadorPrueba>("MovJugadorPrueba");
-    type.template RequiresInChildren<Animator>("Animator");
-    type.Optional("esposa", &JugadorPrueba::esposa);
-    type.Optional("poseEsposa", &JugadorPrueba::poseEsposa);
-    type.Required("obstaculos", &JugadorPrueba::obstaculos);
-    type.Optional("nivelConCambioCamara", &JugadorPrueba::nivelConCambioCamara);
-    type.Optional("trigerCambioCamara", &JugadorPrueba::trigerCambioCamara);
-    type.Optional("camaraCambiada", &JugadorPrueba::camaraCambiada);
-    type.Operation("ResetBoton", &JugadorPrueba::ResetBoton);
-});
+const bool registeredJugadorPrueba =
+    RegisterComponent<JugadorPrueba>("JugadorPrueba", [](auto& type) {
+        type.template RequiresOnObject<PathFollower>("PathFollower");
+        type.template RequiresOnObject<MovJugadorPrueba>("MovJugadorPrueba");
+        type.template RequiresInChildren<Animator>("Animator");
+        type.Optional("esposa", &JugadorPrueba::esposa);
+        type.Optional("poseEsposa", &JugadorPrueba::poseEsposa);
+        type.Required("obstaculos", &JugadorPrueba::obstaculos);
+        type.Optional("nivelConCambioCamara", &JugadorPrueba::nivelConCambioCamara);
+        type.Optional("trigerCambioCamara", &JugadorPrueba::trigerCambioCamara);
+        type.Optional("camaraCambiada", &JugadorPrueba::camaraCambiada);
+        type.Operation("ResetBoton", &JugadorPrueba::ResetBoton);
+    });
 
 }  // namespace

@@ -60,14 +60,15 @@ void MovJugadorPrueba::Apagar() {
 
 namespace {
 
-const bool registered = RegisterComponent<MovJugadorPrueba>("MovJugadorPrueba", [](auto& type) {
-    type.template RequiresOnObject<PathFollower>("PathFollower");
-    type.template RequiresInChildren<Animator>("Animator");
-    type.Optional("timer", &MovJugadorPrueba::timer);
-    type.Operation("TirarseTobogan", &MovJugadorPrueba::TirarseTobogan);
-    type.Operation("Sentarse", &MovJugadorPrueba::Sentarse);
-    type.Operation("Caer", &MovJugadorPrueba::Caer);
-    type.Operation("Apagar", &MovJugadorPrueba::Apagar);
-});
+const bool registeredMovJugadorPrueba =
+    RegisterComponent<MovJugadorPrueba>("MovJugadorPrueba", [](auto& type) {
+        type.template RequiresOnObject<PathFollower>("PathFollower");
+        type.template RequiresInChildren<Animator>("Animator");
+        type.Optional("timer", &MovJugadorPrueba::timer);
+        type.Operation("TirarseTobogan", &MovJugadorPrueba::TirarseTobogan);
+        type.Operation("Sentarse", &MovJugadorPrueba::Sentarse);
+        type.Operation("Caer", &MovJugadorPrueba::Caer);
+        type.Operation("Apagar", &MovJugadorPrueba::Apagar);
+    });
 
 }  // namespace

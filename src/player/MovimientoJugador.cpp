@@ -25,10 +25,11 @@ void MovimientoJugador::IniciarMovimiento() {
 
 namespace {
 
-const bool registered = RegisterComponent<MovimientoJugador>("MovimientoJugador", [](auto& type) {
-    type.template RequiresOnObject<PathFollower>("PathFollower");
-    type.template RequiresInChildren<Animator>("Animator");
-    type.Optional("_esposa", &MovimientoJugador::_esposa);
-});
+const bool registeredMovimientoJugador =
+    RegisterComponent<MovimientoJugador>("MovimientoJugador", [](auto& type) {
+        type.template RequiresOnObject<PathFollower>("PathFollower");
+        type.template RequiresInChildren<Animator>("Animator");
+        type.Optional("_esposa", &MovimientoJugador::_esposa);
+    });
 
 }  // namespace

@@ -20,7 +20,7 @@ void finalbonus::OnTriggerEnter(Collider&) {
 
 namespace {
 
-const bool registered = RegisterComponent<finalbonus>("finalbonus", [](auto& type) {
+const bool registeredFinalbonus = RegisterComponent<finalbonus>("finalbonus", [](auto& type) {
     type.template RequiresOnObject<MovimientoJugador>("MovimientoJugador");
     type.Required("_modelos", &finalbonus::_modelos).MinLength(3);
 });

@@ -11,10 +11,12 @@
 #include "platform/view/MeshRenderer.h"
 #include "render/FigureBuilder.h"
 #include "render/FigureMotions.h"
+#include "render/SceneIndex.h"
 
 namespace {
 
-// Where the partner's hips sit for each way of carrying her, from the runner's feet (he faces -Z).
+// Where the partner's hips sit for each way of carrying her, from the runner's feet (he faces -Z):
+// where the pose flow's couple seats her models, so the card shows what the race will.
 constexpr glm::vec3 kSeats[] = {{0.0f, 1.25f, 0.3f}, {0.0f, 1.75f, 0.05f}, {0.0f, 1.55f, 0.0f}};
 // A little under the couple's middle, so that they stand clear of the card's label.
 constexpr glm::vec3 kLookAt{0.0f, 1.2f, 0.0f};
@@ -28,21 +30,22 @@ constexpr float kSwing = 20.0f;
 
 }  // namespace
 
-void CouplePicture::Collect(const std::vector<GameObject*>& drawn, double time) {
+void CouplePicture::Collect(const std::vector<GameObject*>& drawn, const SceneIndex& index,
+                            double time) {
     cards_.clear();
     for (const GameObject* element : drawn) {
-        const auto* image = element->GetComponent<Image>();
-        const auto* rect = element->GetComponent<RectTransform>();
+        const SceneIndex::Entry& entry = index.Of(*element);
+        const Image* image = entry.image;
+        const RectTransform* rect = entry.rect;
         if (image == nullptr || !image->enabled() || image->sprite != kSprite || rect == nullptr)
             continue;
         std::vector<const MeshRenderer*> bodies;
-        for (const auto& component : element->components()) {
-            const auto* body = dynamic_cast<const MeshRenderer*>(component.get());
-            if (body != nullptr && body->enabled() && body->shape == MeshShape::Capsule)
-                bodies.push_back(body);
+        for (const SceneIndex::Shape& shape : entry.shapes) {
+            const MeshRenderer* body = shape.renderer;
+            if (body->enabled() && body->shape == MeshShape::Capsule) bodies.push_back(body);
         }
-        if (bodies.size() < 2) continue;
-        const Animator* animator = element->GetComponent<Animator>();
+        if (bodies.size() < 2 || !entry.names) continue;
+        const Animator* animator = entry.animator;
         const int style = animator != nullptr ? animator->GetInteger("carga") : 0;
         const glm::vec3 seat = kSeats[style == 1 || style == 2 ? style : 0];
 
@@ -59,12 +62,12 @@ void CouplePicture::Collect(const std::vector<GameObject*>& drawn, double time) 
         const glm::mat4 runner(1.0f);
         FigureBuilder::Build(runner, bodies[0]->size, FigureAnchor::Feet,
                              FigureMotions::Pose({Motion::Run}, time),
-                             FigureLook::Of(*element, *bodies[0], false), 0.0f, card.shapes);
+                             entry.names->Dress(*bodies[0], false), 0.0f, card.shapes);
         glm::vec3 riderSize = bodies[1]->size;
         riderSize.y /= FigureBuilder::kSeatedShare;
         FigureBuilder::Build(glm::translate(runner, seat), riderSize, FigureAnchor::Hips,
                              FigureMotions::Pose({Motion::Carried, style}, time),
-                             FigureLook::Of(*element, *bodies[1], true), seat.y, card.shapes);
+                             entry.names->Dress(*bodies[1], true), seat.y, card.shapes);
         cards_.push_back(std::move(card));
     }
 }

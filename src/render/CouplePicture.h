@@ -8,6 +8,7 @@
 #include "render/ShapeInstance.h"
 
 class GameObject;
+class SceneIndex;
 
 // A card of the UI that shows the couple as the race draws them: an element whose Image names the
 // picture "pareja" and that holds two capsule MeshRenderers (the runner, then the partner, sized
@@ -27,7 +28,7 @@ class CouplePicture {
     };
 
     // The UI the frame draws, back to front.
-    void Collect(const std::vector<GameObject*>& drawn, double time);
+    void Collect(const std::vector<GameObject*>& drawn, const SceneIndex& index, double time);
     std::vector<Card>& cards() { return cards_; }
 
   private:

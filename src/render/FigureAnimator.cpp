@@ -9,8 +9,9 @@
 FigurePose FigureAnimator::Advance(const GameObject& figure, MotionChoice choice, double time,
                                    float dt) {
     auto found = states_.find(&figure);
-    const bool fresh = found == states_.end() || found->second.life.expired();
-    State& state = states_[&figure];
+    if (found == states_.end()) found = states_.emplace(&figure, State{}).first;
+    const bool fresh = found->second.life.expired();
+    State& state = found->second;
     if (fresh) {
         state = State{};
         state.life = figure.Life();

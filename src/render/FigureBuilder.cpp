@@ -1,6 +1,7 @@
 #include "render/FigureBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -23,8 +24,21 @@ const glm::vec3 kY(0.0f, 1.0f, 0.0f);
 const glm::vec3 kZ(0.0f, 0.0f, 1.0f);
 const Color kEyes(0.10f, 0.08f, 0.12f);
 
-glm::mat4 Turn(float degrees, const glm::vec3& axis) {
+glm::mat4 Rotation(float degrees, const glm::vec3& axis) {
     return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis);
+}
+
+// A third of a pose's joints are straight: their turn is the same matrix every time, so it is
+// worked out once.
+glm::mat4 Turn(float degrees, const glm::vec3& axis) {
+    static const glm::mat4 kStraight[3] = {Rotation(0.0f, kX), Rotation(0.0f, kY),
+                                           Rotation(0.0f, kZ)};
+    if (degrees == 0.0f && !std::signbit(degrees)) {
+        if (&axis == &kX) return kStraight[0];
+        if (&axis == &kY) return kStraight[1];
+        if (&axis == &kZ) return kStraight[2];
+    }
+    return Rotation(degrees, axis);
 }
 
 glm::mat4 Move(const glm::vec3& by) {

@@ -22,55 +22,68 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return log.c_str();
 }
 
-GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
+GLuint Compile(GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+// Why a shader did not compile; empty when it did.
+std::string CompileError(GLuint shader, const char* stage) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        error = (stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
-                InfoLog(shader, false);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
+    return ok == GL_TRUE ? std::string() : stage + InfoLog(shader, false);
 }
 
 }  // namespace
 
 GlProgram::~GlProgram() {
+    // One never finished still holds its shaders.
+    if (linking_ != 0) {
+        glDeleteShader(vertex_);
+        glDeleteShader(fragment_);
+        glDeleteProgram(linking_);
+    }
     if (program_ != 0) glDeleteProgram(program_);
 }
 
-std::string GlProgram::Build(const std::string& name, const std::string& vertexSource,
-                             const std::string& fragmentSource) {
-    std::string error;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (vertex == 0) return name + " " + error;
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (fragment == 0) {
-        glDeleteShader(vertex);
-        return name + " " + error;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+void GlProgram::Start(const std::string& name, const std::string& vertexSource,
+                      const std::string& fragmentSource) {
+    name_ = name;
+    vertex_ = Compile(GL_VERTEX_SHADER, vertexSource);
+    fragment_ = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    linking_ = glCreateProgram();
+    glAttachShader(linking_, vertex_);
+    glAttachShader(linking_, fragment_);
+    glLinkProgram(linking_);
+}
+
+std::string GlProgram::Finish() {
+    if (linking_ == 0) return {};
     GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(linking_, GL_LINK_STATUS, &ok);
+    std::string error;
     if (ok != GL_TRUE) {
-        error = name + " link: " + InfoLog(program, true);
-        glDeleteProgram(program);
-        return error;
+        // A shader that did not compile says more than the link that failed because of it.
+        error = CompileError(vertex_, "vertex shader: ");
+        if (error.empty()) error = CompileError(fragment_, "fragment shader: ");
+        if (error.empty()) error = "link: " + InfoLog(linking_, true);
+        error = name_ + " " + error;
     }
-    if (program_ != 0) glDeleteProgram(program_);
-    program_ = program;
-    locations_.clear();
-    return {};
+    glDeleteShader(vertex_);
+    glDeleteShader(fragment_);
+    vertex_ = fragment_ = 0;
+    if (ok != GL_TRUE) {
+        glDeleteProgram(linking_);
+    } else {
+        if (program_ != 0) glDeleteProgram(program_);
+        program_ = linking_;
+        locations_.clear();
+    }
+    linking_ = 0;
+    return error;
 }
 
 void GlProgram::Use() const {

@@ -14,9 +14,12 @@ class GlProgram {
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // Empty on success; otherwise what the driver said, naming the program.
-    std::string Build(const std::string& name, const std::string& vertexSource,
-                      const std::string& fragmentSource);
+    // Hands both shaders to the driver and links them, without waiting to hear how that went:
+    // a driver that compiles elsewhere (a browser's, in its GPU process) goes on meanwhile.
+    void Start(const std::string& name, const std::string& vertexSource,
+               const std::string& fragmentSource);
+    // Waits for the link. Empty on success; otherwise what the driver said, naming the program.
+    std::string Finish();
     void Use() const;
 
     void Set(const char* uniform, float value);
@@ -29,6 +32,10 @@ class GlProgram {
   private:
     int Location(const char* uniform);
 
+    std::string name_;
+    unsigned int vertex_ = 0;
+    unsigned int fragment_ = 0;
+    unsigned int linking_ = 0;
     unsigned int program_ = 0;
     std::vector<std::pair<std::string, int>> locations_;
 };

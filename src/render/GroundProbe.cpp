@@ -120,15 +120,16 @@ void GroundProbe::Search(const Surface& track, const glm::vec3& point, float lim
 
 // A sample holds a point whose offset d from it has |d . tangent| <= kAlong and
 // |d . side| <= half. Across the ground that puts the point within a parallelogram about the
-// sample, which grows with the height between the two where the track or its side slopes; and
-// the ground found there is never lower than the sample less kAlong down its slope.
+// sample, which grows with the height between the two where the track or its side slopes, so
+// within the box round the run's samples grown by that much; and the ground found there is never
+// lower than the sample less kAlong down its slope.
 bool GroundProbe::Misses(const Node& node, const glm::vec3& point) const {
     if (node.open) return false;
     if (node.floor > point.y + kAbove + kSlack) return true;
     const float rise = std::max(std::abs(point.y - node.lowest), std::abs(point.y - node.highest));
-    const glm::vec2 across = glm::vec2(point.x, point.z) - node.centre;
-    const float bound = (node.reach + node.slant * rise) * kSlackShare + kSlack;
-    return glm::dot(across, across) > bound * bound;
+    const float reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
+    return point.x < node.low.x - reach || point.x > node.high.x + reach ||
+           point.z < node.low.y - reach || point.z > node.high.y + reach;
 }
 
 std::int32_t GroundProbe::Bound(Surface& surface, std::uint32_t begin, std::uint32_t end) {
@@ -168,14 +169,9 @@ std::int32_t GroundProbe::Bound(Surface& surface, std::uint32_t begin, std::uint
         node.highest = std::max(node.highest, s.point.y);
         node.floor = std::min(node.floor, s.point.y - kAlong * std::abs(s.tangent.y));
     }
-    node.centre = 0.5f * (low + high);
-    float radius = 0.0f;
-    for (std::uint32_t i = begin; i < end; ++i) {
-        const glm::vec2 at(samples[i].point.x, samples[i].point.z);
-        if (std::isfinite(at.x) && std::isfinite(at.y))
-            radius = std::max(radius, glm::distance(at, node.centre));
-    }
-    node.reach = radius + spread;
+    node.low = low;
+    node.high = high;
+    node.reach = spread;
     node.slant = slant;
     nodes_.push_back(node);
     return static_cast<std::int32_t>(nodes_.size() - 1);

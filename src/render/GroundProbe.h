@@ -45,7 +45,9 @@ class GroundProbe {
         std::uint32_t end;
         std::int32_t left = -1;
         std::int32_t right = -1;
-        glm::vec2 centre{0.0f};
+        // Where the samples lie across the ground (x, z).
+        glm::vec2 low{0.0f};
+        glm::vec2 high{0.0f};
         // Every point under a sample is within reach + slant x its height off the sample.
         float reach = 0.0f;
         float slant = 0.0f;

@@ -13,6 +13,7 @@
 #include "platform/view/CameraSystem.h"
 #include "platform/view/CameraView.h"
 #include "platform/view/VirtualCamera.h"
+#include "render/SceneIndex.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ Rect Around(glm::vec2 centre, glm::vec2 size) {
     return Rect{centre - size * 0.5f, centre + size * 0.5f};
 }
 
-const GameObject* Coin(const std::vector<GameObject*>& drawn) {
+const GameObject* Coin(const std::vector<GameObject*>& drawn, const SceneIndex& index) {
     for (const GameObject* object : drawn) {
-        const auto* image = object->GetComponent<Image>();
+        const Image* image = index.Of(*object).image;
         if (image != nullptr && image->enabled() && image->sprite == "coin") return object;
     }
     return nullptr;
@@ -70,10 +71,9 @@ void MoneyFlight::Observe(const Engine& engine) {
         flights_.push_back({now_, from});
 }
 
-glm::vec2 MoneyFlight::Target(const std::vector<GameObject*>& drawn) {
-    if (const GameObject* coin = Coin(drawn)) {
-        if (const auto* rect = coin->GetComponent<RectTransform>())
-            return rect->ScreenRect().center();
+glm::vec2 MoneyFlight::Target(const std::vector<GameObject*>& drawn, const SceneIndex& index) {
+    if (const GameObject* coin = Coin(drawn, index)) {
+        if (const RectTransform* rect = index.Of(*coin).rect) return rect->ScreenRect().center();
     }
     return {RectTransform::kFrameWidth - 120.0f, RectTransform::kFrameHeight - 160.0f};
 }
@@ -88,26 +88,26 @@ glm::vec2 MoneyFlight::Where(const Flight& flight, glm::vec2 target) const {
     return start + way * eased + side * std::sin(glm::pi<float>() * t);
 }
 
-UiPop MoneyFlight::Pop(const std::vector<GameObject*>& drawn) const {
+UiPop MoneyFlight::Pop(const std::vector<GameObject*>& drawn, const SceneIndex& index) const {
     float newest = 1.0f;
     for (const Flight& flight : flights_) {
         const double since = now_ - flight.at - kFlySeconds;
         if (since >= 0.0 && since < kPopSeconds)
             newest = std::min(newest, static_cast<float>(since / kPopSeconds));
     }
-    const GameObject* coin = Coin(drawn);
-    if (newest >= 1.0f || coin == nullptr) return {};
+    if (newest >= 1.0f) return {};
+    const GameObject* coin = Coin(drawn, index);
+    if (coin == nullptr) return {};
     const GameObject* counter =
-        coin->parent() != nullptr && coin->parent()->GetComponent<RectTransform>() != nullptr
-            ? coin->parent()
-            : coin;
+        coin->parent() != nullptr && index.Of(*coin->parent()).rect != nullptr ? coin->parent()
+                                                                               : coin;
     return {counter, 1.0f + kPopGrowth * std::sin(glm::pi<float>() * newest)};
 }
 
 void MoneyFlight::AddOverlay(const UiBuilder& ui, const std::vector<GameObject*>& drawn,
-                             std::vector<UiVertex>& out) const {
+                             const SceneIndex& index, std::vector<UiVertex>& out) const {
     if (flights_.empty()) return;
-    const glm::vec2 target = Target(drawn);
+    const glm::vec2 target = Target(drawn, index);
     for (const Flight& flight : flights_) {
         const double since = now_ - flight.at;
         if (since >= kFlySeconds) continue;

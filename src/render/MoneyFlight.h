@@ -10,6 +10,7 @@
 
 class Engine;
 class GameObject;
+class SceneIndex;
 
 // What a player sees of a bill taken: it leaves the runner's hands for the money counter, and the
 // counter pops when it lands. The count itself is the game's and keeps its own timing; this is
@@ -27,9 +28,9 @@ class MoneyFlight {
     void Observe(const Engine& engine);
 
     // The counter to pop this frame, and by how much: the element that holds the coin.
-    UiPop Pop(const std::vector<GameObject*>& drawn) const;
+    UiPop Pop(const std::vector<GameObject*>& drawn, const SceneIndex& index) const;
     void AddOverlay(const UiBuilder& ui, const std::vector<GameObject*>& drawn,
-                    std::vector<UiVertex>& out) const;
+                    const SceneIndex& index, std::vector<UiVertex>& out) const;
 
   private:
     struct Flight {
@@ -39,7 +40,7 @@ class MoneyFlight {
     };
 
     // Where a flight lands: the counter's coin, or the frame's top right corner without one.
-    static glm::vec2 Target(const std::vector<GameObject*>& drawn);
+    static glm::vec2 Target(const std::vector<GameObject*>& drawn, const SceneIndex& index);
     glm::vec2 Where(const Flight& flight, glm::vec2 target) const;
 
     double now_ = 0.0;

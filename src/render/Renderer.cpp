@@ -48,25 +48,28 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 std::string Renderer::Init(const std::string& fontAtlas) {
+    std::string error = Start(fontAtlas);
+    if (error.empty()) error = Finish();
+    return error;
+}
+
+std::vector<Renderer::ProgramSource> Renderer::Programs() {
     using namespace shader_source;
-    const struct {
-        GlProgram& program;
-        const char* name;
-        const char* vertex;
-        const char* fragment;
-        bool lit;
-    } programs[] = {{shapeProgram_, "shape", kShapeVertex, kShapeFragment, true},
-                    {surfaceProgram_, "surface", kShapeVertex, kSurfaceFragment, true},
-                    {trackProgram_, "track", kTrackVertex, kTrackFragment, true},
-                    {shadowProgram_, "shadow", kShapeVertex, kShadowFragment, false},
-                    {skyProgram_, "sky", kSkyVertex, kSkyFragment, false},
-                    {particleProgram_, "particle", kParticleVertex, kParticleFragment, false},
-                    {uiProgram_, "ui", kUiVertex, kUiFragment, false}};
-    for (const auto& p : programs) {
-        std::string error =
-            p.program.Build(p.name, Source(p.vertex, false), Source(p.fragment, p.lit));
-        if (!error.empty()) return error;
+    return {{shapeProgram_, "shape", kShapeVertex, kShapeFragment, true},
+            {surfaceProgram_, "surface", kShapeVertex, kSurfaceFragment, true},
+            {trackProgram_, "track", kTrackVertex, kTrackFragment, true},
+            {shadowProgram_, "shadow", kShapeVertex, kShadowFragment, false},
+            {skyProgram_, "sky", kSkyVertex, kSkyFragment, false},
+            {particleProgram_, "particle", kParticleVertex, kParticleFragment, false},
+            {uiProgram_, "ui", kUiVertex, kUiFragment, false}};
+}
+
+std::string Renderer::Start(const std::string& fontAtlas) {
+    for (const auto& p : Programs()) {
+        p.program.Start(p.name, Source(p.vertex, false), Source(p.fragment, p.lit));
     }
+    // Sends the shaders on their way now rather than with the first frame.
+    glFlush();
     if (std::string error = font_.Load(fontAtlas); !error.empty()) return error;
     for (int i = 0; i < kShapeCount; ++i) {
         shapes_[static_cast<std::size_t>(i)].Upload(
@@ -79,6 +82,13 @@ std::string Renderer::Init(const std::string& fontAtlas) {
     billboard_.EnableInstances(kBillboardVec4s);
     screen_.Upload(ScreenTriangle());
     uiDrawer_.Init(font_);
+    return {};
+}
+
+std::string Renderer::Finish() {
+    for (const auto& p : Programs()) {
+        if (std::string error = p.program.Finish(); !error.empty()) return error;
+    }
     ready_ = true;
     return {};
 }
@@ -147,9 +157,9 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
                                       view_.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
     engine.canvas().CollectDrawn(engine.objects(), drawnUi_);
     const UiBuilder ui(font_);
-    ui.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_));
-    pictures_.Collect(drawnUi_, Time::time);
-    money_.AddOverlay(ui, drawnUi_, uiVertices_);
+    ui.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_));
+    pictures_.Collect(drawnUi_, index_, Time::time);
+    money_.AddOverlay(ui, drawnUi_, index_, uiVertices_);
     feedback_.AddOverlay(ui, uiVertices_);
     boot_.AddOverlay(ui, uiVertices_);
     if (speaker) ui.AddSpeaker(*speaker, uiVertices_);

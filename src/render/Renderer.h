@@ -44,6 +44,10 @@ class Renderer {
 
     // Needs a current GL context. Empty on success; otherwise what failed.
     std::string Init(const std::string& fontAtlas = kFontAtlas);
+    // Init in two halves, for a front end with work of its own to do while the driver compiles
+    // the shaders (the page builds its level meanwhile). Nothing is drawn until Finish succeeds.
+    std::string Start(const std::string& fontAtlas = kFontAtlas);
+    std::string Finish();
     // `dt`: the game time the frame advanced, for easing characters between poses. `speaker`:
     // the front end's mute button, when it is up.
     void Render(Engine& engine, int width, int height, float dt,
@@ -64,6 +68,15 @@ class Renderer {
     const BootScreen& boot() const { return boot_; }
 
   private:
+    struct ProgramSource {
+        GlProgram& program;
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+        bool lit;
+    };
+    std::vector<ProgramSource> Programs();
+
     // Water and mud still hide what is behind them from later passes; see-through shapes do not.
     enum class Blending { Off, On, KeepDepth };
 

@@ -263,9 +263,19 @@ void SceneCollector::SortByDistance(ShapeLists& lists, const glm::vec3& eye, boo
             std::sort(byDistance_.begin(), byDistance_.end(),
                       [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; });
         }
-        sorted_.clear();
-        for (const Keyed& keyed : byDistance_)
-            sorted_.push_back(list[keyed.at]);
-        list.swap(sorted_);
+        // Each instance moves once, along the cycles of the order; a place done points at itself.
+        for (std::uint32_t start = 0; start < byDistance_.size(); ++start) {
+            if (byDistance_[start].at == start) continue;
+            const ShapeInstance first = list[start];
+            std::uint32_t to = start;
+            for (std::uint32_t from = byDistance_[to].at; from != start;
+                 from = byDistance_[to].at) {
+                list[to] = list[from];
+                byDistance_[to].at = to;
+                to = from;
+            }
+            list[to] = first;
+            byDistance_[to].at = to;
+        }
     }
 }

@@ -90,5 +90,4 @@ class SceneCollector {
         std::uint32_t at;
     };
     std::vector<Keyed> byDistance_;
-    std::vector<ShapeInstance> sorted_;
 };

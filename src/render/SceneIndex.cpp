@@ -1,5 +1,7 @@
 #include "render/SceneIndex.h"
 
+#include <cassert>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/canvas/Button.h"
@@ -17,6 +19,11 @@
 
 namespace {
 
+template <typename T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 // The first of an object's components of type T, as GetComponent finds it.
 template <typename T>
 void Take(const Component* component, const T*& slot) {
@@ -28,8 +35,6 @@ void Take(const Component* component, const T*& slot) {
 void SceneIndex::Sync(const Engine& engine) {
     if (!Current(engine)) Rebuild(engine);
     ++frame_;
-    worlds_.resize(entries_.size());
-    worked_.resize(entries_.size(), 0);
     for (Entry& entry : entries_) {
         for (Shape& shape : entry.shapes) {
             if (shape.renderer->shape == shape.shape) continue;
@@ -40,20 +45,44 @@ void SceneIndex::Sync(const Engine& engine) {
 }
 
 const SceneIndex::Entry& SceneIndex::Of(const GameObject& object) const {
-    return entries_[static_cast<std::size_t>(object.sceneOrder())];
+    const Entry* entry = Find(&object);
+    assert(entry != nullptr && "an object of the scene, synced this frame");
+    return *entry;
 }
 
 glm::mat4 SceneIndex::World(const GameObject& object) const {
     const auto order = static_cast<std::size_t>(object.sceneOrder());
     if (order >= entries_.size() || entries_[order].object != &object)
         return object.transform.WorldMatrix();
-    if (worked_[order] != frame_) {
-        const GameObject* parent = object.parent();
-        worlds_[order] = parent == nullptr ? object.transform.LocalMatrix()
-                                           : World(*parent) * object.transform.LocalMatrix();
-        worked_[order] = frame_;
+    Placed& placed = placed_[order];
+    if (placed.frame == frame_) return placed.world;
+    const GameObject* parent = object.parent();
+    const Entry* above = parent != nullptr ? Find(parent) : nullptr;
+    glm::mat4 parentWorld(1.0f);
+    // A parent outside the scene's list is worked out anew each time: never the same version.
+    std::uint64_t parentVersion = 0;
+    if (above != nullptr) {
+        parentWorld = World(*parent);
+        parentVersion = placed_[static_cast<std::size_t>(parent->sceneOrder())].version;
+    } else if (parent != nullptr) {
+        parentWorld = parent->transform.WorldMatrix();
     }
-    return worlds_[order];
+    const Transform& transform = object.transform;
+    const bool still =
+        placed.version != 0 && (parent == nullptr || above != nullptr) &&
+        placed.parentVersion == parentVersion && Same(placed.position, transform.localPosition) &&
+        Same(placed.rotation, transform.localRotation) && Same(placed.scale, transform.localScale);
+    if (!still) {
+        placed.position = transform.localPosition;
+        placed.rotation = transform.localRotation;
+        placed.scale = transform.localScale;
+        placed.world =
+            parent == nullptr ? transform.LocalMatrix() : parentWorld * transform.LocalMatrix();
+        placed.version = ++versions_;
+        placed.parentVersion = parentVersion;
+    }
+    placed.frame = frame_;
+    return placed.world;
 }
 
 bool SceneIndex::Current(const Engine& engine) const {
@@ -93,6 +122,8 @@ void SceneIndex::Rebuild(const Engine& engine) {
     entries_ = std::move(next);
     for (Entry& entry : entries_)
         ReadAbove(entry);
+    // The scene order moved under them.
+    placed_.assign(entries_.size(), Placed{});
 }
 
 void SceneIndex::ReadOwn(const GameObject& object, Entry& entry) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/view/MeshShape.h"
 #include "render/FigureLook.h"
@@ -76,7 +77,8 @@ class SceneIndex {
     // An object of the scene, as of the last Sync.
     const Entry& Of(const GameObject& object) const;
     // The object's world matrix as its transform works it out, once a frame for each object of
-    // the scene however many of its children ask.
+    // the scene however many of its children ask, and kept from the last frame while neither it
+    // nor anything above it has moved.
     glm::mat4 World(const GameObject& object) const;
 
   private:
@@ -87,8 +89,22 @@ class SceneIndex {
     const Entry* Find(const GameObject* object) const;
 
     std::vector<Entry> entries_;
-    // By scene order, with the frame each was worked out in.
-    mutable std::vector<glm::mat4> worlds_;
-    mutable std::vector<std::uint64_t> worked_;
+    // Where an object stood when its world matrix was last worked out.
+    struct Placed {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{0.0f};
+        glm::mat4 world{1.0f};
+        // The frame it was last asked for.
+        std::uint64_t frame = 0;
+        // Which working out of the world matrix this is, and of the parent's it was made from;
+        // none is 0.
+        std::uint64_t version = 0;
+        std::uint64_t parentVersion = 0;
+    };
+
+    // By scene order.
+    mutable std::vector<Placed> placed_;
+    mutable std::uint64_t versions_ = 0;
     std::uint64_t frame_ = 0;
 };

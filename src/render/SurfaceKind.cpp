@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Lower(std::string text) {
+std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -28,11 +28,11 @@ SurfaceLook SurfaceOf(const GameObject& object, const MeshRenderer& renderer) {
     if (renderer.shape != MeshShape::Plane && renderer.shape != MeshShape::Box) {
         return SurfaceLook::Plain;
     }
-    const std::string tag = Lower(object.tag);
+    const std::string tag = Lowered(object.tag);
     if (tag == "water" || tag == "agua") return SurfaceLook::Water;
     if (tag == "mud") return SurfaceLook::Mud;
     if (renderer.shape != MeshShape::Plane) return SurfaceLook::Plain;
-    const std::string name = Lower(object.name);
+    const std::string name = Lowered(object.name);
     if (Contains(name, {"water", "agua", "pool", "piscina"})) return SurfaceLook::Water;
     if (Contains(name, {"mud", "lodo", "barro"})) return SurfaceLook::Mud;
     return SurfaceLook::Plain;

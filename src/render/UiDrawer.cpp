@@ -10,7 +10,7 @@
 
 namespace {
 
-const void* Offset(std::size_t bytes) {
+const void* AttributeOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }
 
@@ -37,7 +37,8 @@ void UiDrawer::Init(const FontAtlas& font) {
                       {4, 4, offsetof(UiVertex, color)},    {5, 1, offsetof(UiVertex, mode)}};
     for (const auto& a : attributes) {
         glEnableVertexAttribArray(a.location);
-        glVertexAttribPointer(a.location, a.count, GL_FLOAT, GL_FALSE, stride, Offset(a.offset));
+        glVertexAttribPointer(a.location, a.count, GL_FLOAT, GL_FALSE, stride,
+                              AttributeOffset(a.offset));
     }
     glBindVertexArray(0);
 

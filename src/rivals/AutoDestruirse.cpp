@@ -18,7 +18,7 @@ void AutoDestruirse::Destruise() {
 
 namespace {
 
-const bool registered = RegisterComponent<AutoDestruirse>(
+const bool registeredAutoDestruirse = RegisterComponent<AutoDestruirse>(
     "AutoDestruirse", [](auto& type) { type.Operation("Destruise", &AutoDestruirse::Destruise); });
 
 }  // namespace

@@ -9,6 +9,6 @@ void DESTROYER::OnTriggerEnter(Collider& other) {
 
 namespace {
 
-const bool registered = RegisterComponent<DESTROYER>("DESTROYER", [](auto&) {});
+const bool registeredDESTROYER = RegisterComponent<DESTROYER>("DESTROYER", [](auto&) {});
 
 }  // namespace

@@ -15,7 +15,7 @@ using Reinicios = LayerTable<double>;
 
 // Where a rival knocked down by each obstacle layer is put back, as a fraction of the track; a
 // layer not listed does not knock it down.
-constexpr Reinicios::Row kFilas[] = {
+constexpr Reinicios::Row kFilasEnemigos[] = {
     {Capa::Obstaculo, nullptr, 0.9},     {Capa::ObstaculoExplosion, nullptr, 0.113},
     {Capa::Obstaculo8, nullptr, 0.935},  {Capa::Obstaculo9, nullptr, 0.4},
     {Capa::Obstaculo16, nullptr, 0.4},   {Capa::Obstaculo15, nullptr, 0.85},
@@ -23,12 +23,12 @@ constexpr Reinicios::Row kFilas[] = {
     {Capa::Obstaculo21, nullptr, 0.943},
 };
 
-constexpr Reinicios kReinicios{kFilas};
+constexpr Reinicios kReiniciosEnemigos{kFilasEnemigos};
 
 }  // namespace
 
 std::optional<double> Enemigos::ReinicioDe(int capa) {
-    return kReinicios.Find(capa);
+    return kReiniciosEnemigos.Find(capa);
 }
 
 void Enemigos::Awake() {
@@ -84,7 +84,7 @@ void Enemigos::OnTriggerEnter(Collider& other) {
         Celebrar();
     } else if (capa == Capa::ColliderEnemigo) {
         if (BoxCollider* collider = _colliderEnemigo.get()) collider->SetEnabled(true);
-    } else if (kReinicios.Find(capa)) {
+    } else if (kReiniciosEnemigos.Find(capa)) {
         Golpe(capa);
     }
 }
@@ -112,7 +112,7 @@ Routine Enemigos::DelayReaparecer(int idObstaculo, float retraso) {
     co_await Wait(retraso);
     // A further hit while down brings its own respawn; only the latest one stands them up.
     if (golpes != _golpes) co_return;
-    if (const std::optional<double> porcentaje = kReinicios.Find(idObstaculo)) {
+    if (const std::optional<double> porcentaje = kReiniciosEnemigos.Find(idObstaculo)) {
         _enemigosFollower->Restart(*porcentaje);
     }
     if (terminoCarrera) co_return;
@@ -132,7 +132,7 @@ void Enemigos::Celebrar() {
 
 namespace {
 
-const bool registered = RegisterComponent<Enemigos>("Enemigos", [](auto& type) {
+const bool registeredEnemigos = RegisterComponent<Enemigos>("Enemigos", [](auto& type) {
     type.template RequiresOnObject<PathFollower>("PathFollower");
     type.template RequiresInChildren<Animator>("Animator");
     type.Required("esposa", &Enemigos::esposa);

@@ -134,17 +134,18 @@ void EnemigosPrueba::Celebrar() {
 
 namespace {
 
-const bool registered = RegisterComponent<EnemigosPrueba>("EnemigosPrueba", [](auto& type) {
-    type.template RequiresOnObject<PathFollower>("PathFollower");
-    type.template RequiresInChildren<Animator>("Animator");
-    type.Required("esposa", &EnemigosPrueba::esposa);
-    type.Required("esposaArriba", &EnemigosPrueba::esposaArriba);
-    type.Required("esposo", &EnemigosPrueba::esposo);
-    type.Required("obstaculos", &EnemigosPrueba::obstaculos);
-    type.Required("final", &EnemigosPrueba::final);
-    type.Operation("DejarDeCorrer", &EnemigosPrueba::DejarDeCorrer);
-    type.Operation("ApagarFollower", &EnemigosPrueba::ApagarFollower);
-    type.Operation("LlamarFollower", &EnemigosPrueba::LlamarFollower);
-});
+const bool registeredEnemigosPrueba =
+    RegisterComponent<EnemigosPrueba>("EnemigosPrueba", [](auto& type) {
+        type.template RequiresOnObject<PathFollower>("PathFollower");
+        type.template RequiresInChildren<Animator>("Animator");
+        type.Required("esposa", &EnemigosPrueba::esposa);
+        type.Required("esposaArriba", &EnemigosPrueba::esposaArriba);
+        type.Required("esposo", &EnemigosPrueba::esposo);
+        type.Required("obstaculos", &EnemigosPrueba::obstaculos);
+        type.Required("final", &EnemigosPrueba::final);
+        type.Operation("DejarDeCorrer", &EnemigosPrueba::DejarDeCorrer);
+        type.Operation("ApagarFollower", &EnemigosPrueba::ApagarFollower);
+        type.Operation("LlamarFollower", &EnemigosPrueba::LlamarFollower);
+    });
 
 }  // namespace

@@ -35,7 +35,7 @@ void NPC::OnTriggerEnter(Collider& other) {
 
 namespace {
 
-const bool registered = RegisterComponent<NPC>("NPC", [](auto& type) {
+const bool registeredNPC = RegisterComponent<NPC>("NPC", [](auto& type) {
     type.template RequiresOnObject<Animator>("Animator");
     type.template RequiresOnObject<PathFollower>("PathFollower");
 });

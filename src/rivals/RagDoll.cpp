@@ -20,7 +20,7 @@ void RagDoll::Update() {
 
 namespace {
 
-const bool registered = RegisterComponent<RagDoll>(
+const bool registeredRagDoll = RegisterComponent<RagDoll>(
     "RagDoll", [](auto& type) { type.template RequiresOnObject<Animator>("Animator"); });
 
 }  // namespace

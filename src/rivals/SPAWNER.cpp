@@ -55,7 +55,7 @@ void SPAWNER::Vestir(CharacterFigure* figure, const char* caminar) const {
 
 namespace {
 
-const bool registered = RegisterComponent<SPAWNER>("SPAWNER", [](auto& type) {
+const bool registeredSPAWNER = RegisterComponent<SPAWNER>("SPAWNER", [](auto& type) {
     type.Required("characters", &SPAWNER::characters).MinLength(kPersonajes);
     type.Required("deviation", &SPAWNER::deviation).NonNegative();
     type.Optional("maximoDeCopias", &SPAWNER::maximoDeCopias).Positive();

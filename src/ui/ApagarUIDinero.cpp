@@ -23,6 +23,7 @@ void ApagarUIDinero::Apagar() {
 
 namespace {
 
-const bool registered = RegisterComponent<ApagarUIDinero>("ApagarUIDinero", [](auto&) {});
+const bool registeredApagarUIDinero =
+    RegisterComponent<ApagarUIDinero>("ApagarUIDinero", [](auto&) {});
 
 }  // namespace

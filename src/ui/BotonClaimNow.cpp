@@ -44,13 +44,14 @@ void BotonClaimNow::Tween() {
 
 namespace {
 
-const bool registered = RegisterComponent<BotonClaimNow>("BotonClaimNow", [](auto& type) {
-    type.Required("escala", &BotonClaimNow::escala).Positive();
-    type.Required("duracion", &BotonClaimNow::duracion).Positive();
-    type.Required("delay", &BotonClaimNow::delay).NonNegative();
-    type.Required("boton", &BotonClaimNow::boton);
-    type.Operation("Desbloquear", &BotonClaimNow::Desbloquear);
-    type.Operation("Tween", &BotonClaimNow::Tween);
-});
+const bool registeredBotonClaimNow =
+    RegisterComponent<BotonClaimNow>("BotonClaimNow", [](auto& type) {
+        type.Required("escala", &BotonClaimNow::escala).Positive();
+        type.Required("duracion", &BotonClaimNow::duracion).Positive();
+        type.Required("delay", &BotonClaimNow::delay).NonNegative();
+        type.Required("boton", &BotonClaimNow::boton);
+        type.Operation("Desbloquear", &BotonClaimNow::Desbloquear);
+        type.Operation("Tween", &BotonClaimNow::Tween);
+    });
 
 }  // namespace

@@ -17,7 +17,7 @@ void CanvasFailed::MostrarPanel(bool prender) {
 
 namespace {
 
-const bool registered = RegisterComponent<CanvasFailed>(
+const bool registeredCanvasFailed = RegisterComponent<CanvasFailed>(
     "CanvasFailed", [](auto& type) { type.Required("panel", &CanvasFailed::panel); });
 
 }  // namespace

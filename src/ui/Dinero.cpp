@@ -17,7 +17,7 @@ void Dinero::OnTriggerEnter(Collider& other) {
 
 namespace {
 
-const bool registered = RegisterComponent<Dinero>("Dinero", [](auto& type) {
+const bool registeredDinero = RegisterComponent<Dinero>("Dinero", [](auto& type) {
     type.Required("valor", &Dinero::valor).Positive().AtMost(Dinero::kValorMaximo);
     type.template RequiresOnObject<Collider>("Collider");
 });

@@ -14,7 +14,7 @@ void DineroTotal::Start() {
 
 namespace {
 
-const bool registered = RegisterComponent<DineroTotal>(
+const bool registeredDineroTotal = RegisterComponent<DineroTotal>(
     "DineroTotal", [](auto& type) { type.template RequiresOnObject<Text>("Text"); });
 
 }  // namespace

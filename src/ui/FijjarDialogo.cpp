@@ -22,7 +22,7 @@ void FijjarDialogo::Update() {
 
 namespace {
 
-const bool registered = RegisterComponent<FijjarDialogo>(
+const bool registeredFijjarDialogo = RegisterComponent<FijjarDialogo>(
     "FijjarDialogo", [](auto& type) { type.Required("dialogo", &FijjarDialogo::dialogo); });
 
 }  // namespace

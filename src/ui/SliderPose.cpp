@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kPaso = 20;
 constexpr int kLleno = 100;
-constexpr float kDuracion = 0.5f;
+constexpr float kDuracionSlider = 0.5f;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void SliderPose::Tween(int valor) {
     // the screen within the half second must find the bar where the unlock count is.
     ValoresEstaticos::progresoTween += kPaso;
     if (ValoresEstaticos::progresoTween >= kLleno) ValoresEstaticos::progresoTween = 0;
-    Tweens::Value(this, static_cast<float>(_min), static_cast<float>(_max), kDuracion)
+    Tweens::Value(this, static_cast<float>(_min), static_cast<float>(_max), kDuracionSlider)
         .OnUpdate([this](float value) { ActulizarSlider(value); })
         .OnComplete([this] { ActulizarValores(); });
 }
@@ -45,7 +45,7 @@ void SliderPose::ActulizarValores() {
 
 namespace {
 
-const bool registered = RegisterComponent<SliderPose>("SliderPose", [](auto& type) {
+const bool registeredSliderPose = RegisterComponent<SliderPose>("SliderPose", [](auto& type) {
     type.Required("pose", &SliderPose::pose);
     type.Required("texto", &SliderPose::texto);
 });

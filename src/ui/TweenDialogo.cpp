@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kDuracion = 0.5f;
+constexpr float kDuracionDialogo = 0.5f;
 constexpr float kEsperaPopUp = 3.0f;
 constexpr float kEsperaPopDown = 2.0f;
 // Flat on the canvas, half size.
@@ -19,20 +19,20 @@ void TweenDialogo::OnEnable() {
 }
 
 void TweenDialogo::PopUp() {
-    Tweens::Scale(&gameObject(), kEscalaAbierto, kDuracion)
+    Tweens::Scale(&gameObject(), kEscalaAbierto, kDuracionDialogo)
         .Delay(kEsperaPopUp)
         .Ease(Ease::OutBounce)
         .OnComplete([this] { PopDown(); });
 }
 
 void TweenDialogo::PopDown() {
-    Tweens::Scale(&gameObject(), glm::vec3(0.0f), kDuracion)
+    Tweens::Scale(&gameObject(), glm::vec3(0.0f), kDuracionDialogo)
         .Delay(kEsperaPopDown)
         .Ease(Ease::InBounce);
 }
 
 namespace {
 
-const bool registered = RegisterComponent<TweenDialogo>("TweenDialogo", [](auto&) {});
+const bool registeredTweenDialogo = RegisterComponent<TweenDialogo>("TweenDialogo", [](auto&) {});
 
 }  // namespace

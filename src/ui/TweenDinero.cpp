@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kDuracion = 0.1f;
+constexpr float kDuracionDinero = 0.1f;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void TweenDinero::Tween(int valor) {
     _max = SumarDinero(_max, valor);
     _min = _valorInt;
     Tweens::Kill(this);
-    Tweens::Value(this, static_cast<float>(_min), static_cast<float>(_max), kDuracion)
+    Tweens::Value(this, static_cast<float>(_min), static_cast<float>(_max), kDuracionDinero)
         .OnUpdate([this](float value) { ActulizarTexto(value); })
         .OnComplete([this] { ActulizarValores(); });
 }
@@ -53,7 +53,7 @@ void TweenDinero::ActulizarValores() {
 
 namespace {
 
-const bool registered = RegisterComponent<TweenDinero>(
+const bool registeredTweenDinero = RegisterComponent<TweenDinero>(
     "TweenDinero", [](auto& type) { type.Required("texto", &TweenDinero::texto); });
 
 }  // namespace

@@ -14,7 +14,7 @@ void TweenElementosUIFinal::Tween() {
 
 namespace {
 
-const bool registered =
+const bool registeredTweenElementosUIFinal =
     RegisterComponent<TweenElementosUIFinal>("TweenElementosUIFinal", [](auto& type) {
         type.Required("escala", &TweenElementosUIFinal::escala).Positive();
         type.Required("duracion", &TweenElementosUIFinal::duracion).Positive();

@@ -61,7 +61,7 @@ void UIFinal::MostrarSlider() {
 
 namespace {
 
-const bool registered = RegisterComponent<UIFinal>("UIFinal", [](auto& type) {
+const bool registeredUIFinal = RegisterComponent<UIFinal>("UIFinal", [](auto& type) {
     type.Required("panel", &UIFinal::panel);
     type.Required("tablaPos", &UIFinal::tablaPos);
     type.Required("SliderOL", &UIFinal::SliderOL);

@@ -15,6 +15,6 @@ void VistaCarga::OnEnable() {
 
 namespace {
 
-const bool registered = RegisterComponent<VistaCarga>("VistaCarga", [](auto&) {});
+const bool registeredVistaCarga = RegisterComponent<VistaCarga>("VistaCarga", [](auto&) {});
 
 }  // namespace

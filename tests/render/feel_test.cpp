@@ -467,15 +467,24 @@ INSTANTIATE_TEST_SUITE_P(Build, KnockDownFeel,
                          ::testing::Values(KnockDown{1, false, 15.5}, KnockDown{2, true, 2.0},
                                            KnockDown{5, true, 1.5}, KnockDown{8, true, 2.0}));
 
-// The pose button at a main-flow start screen: each press shows a clearly different partner.
+// A selection button at a start screen: each press shows a clearly different partner. The pose
+// button of the main flow changes how she holds herself; the carry-type button of the pose flow,
+// with both further ways of carrying unlocked, how the runner carries her.
 struct PosePress {
     int level;
     int presses;
+    const char* button = "POSE";
+    // What the names of her models start with.
+    const char* models = "Pose";
+    int unlocked = 0;
 };
 
 class PoseButtonFeel : public Drawn<PosePress> {
   protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(GetParam().level)); }
+    void SetUp() override {
+        if (GetParam().unlocked > 0) Prefs::SetInt("cargasDesbloqueada", GetParam().unlocked);
+        ASSERT_NO_FATAL_FAILURE(Open(GetParam().level));
+    }
 
     // Runs `seconds` of frames, the renderer following, then draws the frame after them.
     FrameCapture DrawAfter(double seconds) {
@@ -485,13 +494,14 @@ class PoseButtonFeel : public Drawn<PosePress> {
         return Draw(0.0f);
     }
     FrameCapture DrawWithoutPartner() {
-        const GameObject& couple = *game.engine.Find("Esposa")->parent();
-        return DrawWithout([&couple](const GameObject& object) {
-            return Under(object, couple) && object.name.rfind("Pose", 0) == 0;
+        const GameObject& couple = *game.engine.Find("Jugador");
+        const std::string models = GetParam().models;
+        return DrawWithout([&couple, &models](const GameObject& object) {
+            return Under(object, couple) && object.name.rfind(models, 0) == 0;
         });
     }
     void TapPose() {
-        const GameObject* button = game.engine.Find("POSE");
+        const GameObject* button = game.engine.Find(GetParam().button);
         const glm::vec2 at = button->GetComponent<RectTransform>()->ScreenRect().center();
         game.engine.input().Queue(TouchEvent{Time::time, true, at});
         game.engine.input().Queue(TouchEvent{Time::time + 0.05, false, at});
@@ -520,6 +530,12 @@ TEST_P(PoseButtonFeel, EachPressChangesTheShapeOfThePartnerOnScreen) {
 INSTANTIATE_TEST_SUITE_P(MainFlow, PoseButtonFeel,
                          ::testing::Values(PosePress{1, 0}, PosePress{1, 1}, PosePress{1, 2},
                                            PosePress{4, 0}, PosePress{8, 1}));
+
+INSTANTIATE_TEST_SUITE_P(PoseFlow, PoseButtonFeel,
+                         ::testing::Values(PosePress{5, 0, "CARGA", "Cargada", 2},
+                                           PosePress{5, 1, "CARGA", "Cargada", 2},
+                                           PosePress{5, 2, "CARGA", "Cargada", 2},
+                                           PosePress{6, 0, "CARGA", "Cargada", 2}));
 
 // The claim screen of a full unlock bar shows what the claim unlocks: the couple drawn carried the
 // new way, on a card under the buttons. Each unlock draws its own way of carrying.

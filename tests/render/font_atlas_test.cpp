@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "render/FontAtlas.h"
 #include "render/Renderer.h"
 
@@ -52,10 +54,12 @@ void ExpectSame(const FontAtlas& a, const FontAtlas& b) {
 class FontAtlasFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        // One folder per test: ctest runs them side by side.
+        // One folder per test and process: ctest runs them side by side, and so may another
+        // build's tests on the same machine.
         folder_ = fs::path(::testing::TempDir()) /
                   (std::string("carrera_font_atlas_") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                   std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         ASSERT_EQ(baked_.Bake(CARRERA_FONT), "");

@@ -9,6 +9,7 @@
 #include "platform/track/TrackSystem.h"
 #include "platform/view/ParticleSystem.h"
 #include "render/FrameCapture.h"
+#include "render/GlProgram.h"
 #include "render/OffscreenGl.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
@@ -162,6 +163,36 @@ TEST_F(Frames, LanesLaidOnAWiderTrackAreNotDrawnTwice) {
     EXPECT_FALSE(drawer.built()[0].lane);
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(drawer.built()[i + 1].lane, cases[i].lane) << cases[i].id;
+}
+
+TEST_F(Frames, AShaderThatDoesNotBuildIsAnErrorNamingItsProgramAndStage) {
+    const char* vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const char* fragment =
+        "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n";
+    const char* broken = "#version 300 es\nvoid main() { nonsense; }\n";
+    // A varying the vertex stage never writes compiles in each stage and fails only to link.
+    const char* wanting =
+        "#version 300 es\nprecision mediump float;\nin vec3 never;\n"
+        "out vec4 c;\nvoid main() { c = vec4(never, 1.0); }\n";
+    const struct {
+        const char* vertex;
+        const char* fragment;
+        const char* says;
+    } cases[] = {{vertex, fragment, ""},
+                 {broken, fragment, "probe vertex shader: "},
+                 {vertex, broken, "probe fragment shader: "},
+                 {vertex, wanting, "probe link: "}};
+    for (const auto& c : cases) {
+        GlProgram program;
+        program.Start("probe", c.vertex, c.fragment);
+        const std::string error = program.Finish();
+        if (*c.says == '\0') {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
+        }
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(Frames, AMissingFontIsAnErrorNamingIt) {

@@ -146,9 +146,22 @@ TEST(SceneIndex, FollowsObjectsThatComeGoGainPartsAndMove) {
     EXPECT_EQ(index.Of(*rider).joints, std::vector<const FixedJoint*>{joint});
     EXPECT_EQ(index.Of(*rider).effects, std::vector<const ParticleSystem*>{burst});
     EXPECT_EQ(index.Of(*pool).shapes.at(0).surface, SurfaceLook::Water);
-    const glm::mat4 world = index.World(*rider);
-    const glm::mat4 expected = rider->transform.WorldMatrix();
-    EXPECT_EQ(std::memcmp(&world, &expected, sizeof world), 0);
+    // Each frame moves the parent or not, and asks for the child's world or not: what it is
+    // told must be what its transform works out, never a matrix kept from before the move.
+    const struct {
+        float parentX;
+        bool ask;
+    } frames[] = {{3.0f, true}, {3.0f, true}, {5.0f, false},
+                  {5.0f, true}, {5.0f, true}, {3.0f, true}};
+    for (const auto& f : frames) {
+        carrier->transform.localPosition.x = f.parentX;
+        index.Sync(game.engine);
+        index.World(*carrier);
+        if (!f.ask) continue;
+        const glm::mat4 world = index.World(*rider);
+        const glm::mat4 expected = rider->transform.WorldMatrix();
+        EXPECT_EQ(std::memcmp(&world, &expected, sizeof world), 0) << f.parentX;
+    }
 
     // Freed objects go and new ones take their place in the scene's order, possibly their
     // addresses too.

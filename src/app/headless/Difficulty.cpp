@@ -21,7 +21,7 @@ constexpr int kStandingSeeds = 5;
 constexpr double kLongest = 180.0;
 constexpr int kLevels = 8;
 
-std::string Fixed(double value, int decimals) {
+std::string Decimals(double value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
@@ -75,11 +75,11 @@ Difficulty::Row Difficulty::Measure(int level, const std::filesystem::path& file
         stretches.push_back(bot.StretchFrom(i));
         const double window = stretches.back().latestPress - stretches.back().earliestPress;
         row.narrowest = i == 0 ? window : std::min(row.narrowest, window);
-        row.windows += (i == 0 ? "" : "; ") + Fixed(section.along, 0) + " u: lift +" +
-                       Fixed(section.latestRelease - section.release, 2) + ", press -" +
-                       Fixed(section.press - section.earliestPress, 2) + "/+" +
-                       Fixed(section.latestPress - section.press, 2) + ", on to the next stop " +
-                       Fixed(window, 2);
+        row.windows += (i == 0 ? "" : "; ") + Decimals(section.along, 0) + " u: lift +" +
+                       Decimals(section.latestRelease - section.release, 2) + ", press -" +
+                       Decimals(section.press - section.earliestPress, 2) + "/+" +
+                       Decimals(section.latestPress - section.press, 2) + ", on to the next stop " +
+                       Decimals(window, 2);
     }
     TouchPlan still;
     still.stretches = {{0.3, 0.4}};
@@ -126,10 +126,10 @@ std::string Difficulty::Table(const std::vector<Row>& rows) {
                 ? 0
                 : static_cast<int>(std::count(row.windows.begin(), row.windows.end(), ';')) + 1;
         text += "| " + std::to_string(row.level) + " | " +
-                (row.won ? Fixed(row.length, 1) : std::string("not won")) + " | " +
+                (row.won ? Decimals(row.length, 1) : std::string("not won")) + " | " +
                 std::to_string(row.obstacles) + " | " + std::to_string(stops) + " | " +
-                (stops > 0 ? Fixed(row.narrowest, 2) : std::string("-")) + " | " +
-                (row.rivalStandingStill >= 0.0 ? Fixed(row.rivalStandingStill, 1)
+                (stops > 0 ? Decimals(row.narrowest, 2) : std::string("-")) + " | " +
+                (row.rivalStandingStill >= 0.0 ? Decimals(row.rivalStandingStill, 1)
                                                : std::string("never")) +
                 " | " + Rate(row.represser, row.seeds) + " | " + Rate(row.careful, row.seeds) +
                 " | " + Rate(row.holder, row.seeds) + " |\n";

@@ -76,9 +76,9 @@ bool After(const PathFollower& follower, double earlier, double later) {
     return TowardZero(follower) ? later < earlier : later > earlier;
 }
 
-class SceneCheck {
+class SceneInspection {
   public:
-    SceneCheck(Engine& engine, const std::string& file) : engine_(engine), file_(file) {}
+    SceneInspection(Engine& engine, const std::string& file) : engine_(engine), file_(file) {}
 
     Problems Run() {
         for (const auto& object : engine_.objects())
@@ -336,7 +336,7 @@ class SceneCheck {
 }  // namespace
 
 std::vector<std::string> LevelChecker::Check(Engine& engine, const std::string& file) {
-    return SceneCheck(engine, file).Run();
+    return SceneInspection(engine, file).Run();
 }
 
 int LevelChecker::Run() {

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSimulatedFrame = 1.0 / 60.0;
 
 double Along(const PathFollower* follower) {
     if (follower == nullptr || follower->track == nullptr) return 0.0;
@@ -91,15 +91,15 @@ LevelSimulation::Result LevelSimulation::Continue(Game& game, const Watch& watch
     const double started = Time::time;
     bool held = false;
     bool fell = false;
-    while (game.engine->frame() * kFrame < watch.seconds) {
+    while (game.engine->frame() * kSimulatedFrame < watch.seconds) {
         if (finger) {
-            const double next = game.engine->frame() * kFrame;
+            const double next = game.engine->frame() * kSimulatedFrame;
             if (const bool want = finger({next, Along(game.follower), fell}); want != held) {
                 held = want;
                 game.engine->input().Queue({next, held});
             }
         }
-        game.engine->Tick(kFrame);
+        game.engine->Tick(kSimulatedFrame);
         result.time = Time::time;
         result.along = Along(game.follower);
         if (game.won || game.lost) {
@@ -135,8 +135,8 @@ void LevelSimulation::KeepAt(const TouchPlan& plan, double at) {
         return;
     }
     Queue(*kept_, plan, 0.0, at);
-    while ((kept_->engine->frame() + 1) * kFrame < at) {
-        kept_->engine->Tick(kFrame);
+    while ((kept_->engine->frame() + 1) * kSimulatedFrame < at) {
+        kept_->engine->Tick(kSimulatedFrame);
         kept_->down = kept_->animator != nullptr && kept_->animator->GetBool("CaerHaciaDelante");
     }
 }

@@ -64,13 +64,15 @@ int main(int argc, char** argv) {
     // The folder's lock is no lock here (emscripten's flock does nothing): two tabs of the game
     // share their settings, the last to copy to IndexedDB wins.
     std::string error = CheckStart(options, SceneCheck::None);
-    if (error.empty()) error = OpenDataFolder(options);
     if (!error.empty()) return Fail(error);
 
     // Never freed: it is the page's for as long as the page is open.
     auto* game = new PageGame;
+    // The browser compiles the shaders in its GPU process while the settings open and the
+    // level is built here; they are waited for only before the first frame.
     error = game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
-    if (error.empty()) error = game->renderer.Init();
+    if (error.empty()) error = game->renderer.Start();
+    if (error.empty()) error = OpenDataFolder(options);
     if (!error.empty()) return Fail(error);
     // The browser keeps only what was copied to IndexedDB, so every committed write is.
     Prefs::OnCommitted([] { EM_ASM({ Module.saveStore(); }); });
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
         ShowOnPage(error);
         return 1;
     }
+    if (error = game->renderer.Finish(); !error.empty()) return Fail(error);
     game->loop = std::make_unique<PlayLoop>(*game->engine, game->window, game->renderer, std::cerr,
                                             &std::cout);
     emscripten_set_main_loop_arg(Frame, game, 0, 0);

@@ -4,7 +4,7 @@
 
 namespace {
 
-const bool registered = RegisterComponent<Button>("Button", [](auto& type) {
+const bool registeredButton = RegisterComponent<Button>("Button", [](auto& type) {
     type.Optional("onClick", &Button::onClick);
     type.Optional("interactable", &Button::interactable);
 });

@@ -12,7 +12,7 @@ Canvas* Canvas::Of(const GameObject& element) {
 
 namespace {
 
-const bool registered = RegisterComponent<Canvas>(
+const bool registeredCanvas = RegisterComponent<Canvas>(
     "Canvas", [](auto& type) { type.Optional("sortOrder", &Canvas::sortOrder); });
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-const bool registered = RegisterComponent<Image>("Image", [](auto& type) {
+const bool registeredImage = RegisterComponent<Image>("Image", [](auto& type) {
     type.Optional("color", &Image::color);
     type.Optional("sprite", &Image::sprite);
     type.Optional("fillAmount", &Image::fillAmount);

@@ -53,10 +53,11 @@ void RectTransform::SetScreenPosition(glm::vec2 point) {
 
 namespace {
 
-const bool registered = RegisterComponent<RectTransform>("RectTransform", [](auto& type) {
-    type.Optional("anchor", &RectTransform::anchor);
-    type.Optional("pivot", &RectTransform::pivot);
-    type.Optional("size", &RectTransform::size);
-});
+const bool registeredRectTransform =
+    RegisterComponent<RectTransform>("RectTransform", [](auto& type) {
+        type.Optional("anchor", &RectTransform::anchor);
+        type.Optional("pivot", &RectTransform::pivot);
+        type.Optional("size", &RectTransform::size);
+    });
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-const bool registered = RegisterComponent<Text>("Text", [](auto& type) {
+const bool registeredText = RegisterComponent<Text>("Text", [](auto& type) {
     type.Optional("text", &Text::text);
     type.Optional("fontSize", &Text::fontSize).Positive();
     type.Optional("alignment", &Text::alignment);

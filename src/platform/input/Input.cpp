@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double kDueTolerance = 1e-6;
+constexpr double kEventTolerance = 1e-6;
 
 const Input& Current() {
     return Engine::Current().input();
@@ -28,7 +28,7 @@ glm::vec2 Input::TouchPosition() {
 void Input::Latch(double now) {
     down_ = false;
     up_ = false;
-    while (!queue_.empty() && queue_.front().time <= now + kDueTolerance) {
+    while (!queue_.empty() && queue_.front().time <= now + kEventTolerance) {
         const TouchEvent event = queue_.front();
         queue_.pop_front();
         position_ = event.position;

@@ -12,7 +12,7 @@ ColliderShape BoxCollider::Shape(const glm::vec3& worldScale) const {
 
 namespace {
 
-const bool registered = RegisterComponent<BoxCollider>("BoxCollider", [](auto& type) {
+const bool registeredBoxCollider = RegisterComponent<BoxCollider>("BoxCollider", [](auto& type) {
     AddColliderFields<BoxCollider>(type);
     type.Optional("size", &BoxCollider::size).Positive();
 });

@@ -12,22 +12,24 @@ constexpr float kGravity = -9.81f;
 
 std::chrono::steady_clock::duration stepping{};
 
-class FilterCallback : public btOverlapFilterCallback {
-  public:
-    explicit FilterCallback(const PairFilter& filter) : filter_(filter) {}
-
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return filter_.MayTouch(*static_cast<const btCollisionObject*>(a->m_clientObject),
-                                *static_cast<const btCollisionObject*>(b->m_clientObject));
-    }
-
-  private:
-    const PairFilter& filter_;
-};
-
 }  // namespace
 
+// The parts' own types live in Parts rather than in the anonymous namespace, so that Parts does
+// not use a type of a narrower linkage when this file is compiled in a batch with others.
 struct BulletWorld::Parts {
+    class FilterCallback : public btOverlapFilterCallback {
+      public:
+        explicit FilterCallback(const PairFilter& filter) : filter_(filter) {}
+
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+            return filter_.MayTouch(*static_cast<const btCollisionObject*>(a->m_clientObject),
+                                    *static_cast<const btCollisionObject*>(b->m_clientObject));
+        }
+
+      private:
+        const PairFilter& filter_;
+    };
+
     explicit Parts(const PairFilter& filter)
         : callback(filter),
           convexFirst(false),

@@ -33,11 +33,12 @@ ColliderShape CapsuleCollider::Shape(const glm::vec3& worldScale) const {
 
 namespace {
 
-const bool registered = RegisterComponent<CapsuleCollider>("CapsuleCollider", [](auto& type) {
-    AddColliderFields<CapsuleCollider>(type);
-    type.Optional("radius", &CapsuleCollider::radius).Positive();
-    type.Optional("height", &CapsuleCollider::height).Positive();
-    type.Optional("axis", &CapsuleCollider::axis);
-});
+const bool registeredCapsuleCollider =
+    RegisterComponent<CapsuleCollider>("CapsuleCollider", [](auto& type) {
+        AddColliderFields<CapsuleCollider>(type);
+        type.Optional("radius", &CapsuleCollider::radius).Positive();
+        type.Optional("height", &CapsuleCollider::height).Positive();
+        type.Optional("axis", &CapsuleCollider::axis);
+    });
 
 }  // namespace

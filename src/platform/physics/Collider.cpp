@@ -2,7 +2,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 
 void Collider::OnEnable() {
     gameObject().engine().physics().Add(*this);

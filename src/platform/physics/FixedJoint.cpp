@@ -2,7 +2,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/TypeBuilder.h"
 
 void FixedJoint::OnEnable() {
@@ -65,7 +65,7 @@ void FixedJoint::Place() {
 
 namespace {
 
-const bool registered = RegisterComponent<FixedJoint>(
+const bool registeredFixedJoint = RegisterComponent<FixedJoint>(
     "FixedJoint", [](auto& type) { type.Optional("connectedBody", &FixedJoint::connectedBody); });
 
 }  // namespace

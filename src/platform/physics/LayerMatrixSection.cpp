@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/physics/LayerMatrix.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/scene/SceneServices.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string ReadPair(const nlohmann::json& pair, LayerMatrix& out) {
     return {};
 }
 
-const bool registered = [] {
+const bool registeredLayerMatrixSection = [] {
     SceneBuilder::RegisterSection(
         "layerMatrix", [](const nlohmann::json& section, LoadContext& context) -> std::string {
             LayerMatrix matrix;

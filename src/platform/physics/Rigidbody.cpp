@@ -1,7 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/PhysicsWorld.h"
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeBuilder.h"
 
@@ -26,7 +26,7 @@ void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
 
 namespace {
 
-const bool registered = RegisterComponent<Rigidbody>("Rigidbody", [](auto& type) {
+const bool registeredRigidbody = RegisterComponent<Rigidbody>("Rigidbody", [](auto& type) {
     type.Optional("mass", &Rigidbody::mass).Positive();
     type.Optional("isKinematic", &Rigidbody::isKinematic);
     type.Optional("useGravity", &Rigidbody::useGravity);

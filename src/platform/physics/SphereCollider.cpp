@@ -15,9 +15,10 @@ ColliderShape SphereCollider::Shape(const glm::vec3& worldScale) const {
 
 namespace {
 
-const bool registered = RegisterComponent<SphereCollider>("SphereCollider", [](auto& type) {
-    AddColliderFields<SphereCollider>(type);
-    type.Optional("radius", &SphereCollider::radius).Positive();
-});
+const bool registeredSphereCollider =
+    RegisterComponent<SphereCollider>("SphereCollider", [](auto& type) {
+        AddColliderFields<SphereCollider>(type);
+        type.Optional("radius", &SphereCollider::radius).Positive();
+    });
 
 }  // namespace

@@ -13,7 +13,7 @@ ColliderShape TrackSurfaceCollider::Shape(const glm::vec3&) const {
 
 namespace {
 
-const bool registered =
+const bool registeredTrackSurfaceCollider =
     RegisterComponent<TrackSurfaceCollider>("TrackSurfaceCollider", [](auto& type) {
         type.template Optional<bool>("isTrigger", &TrackSurfaceCollider::isTrigger);
         type.Required("track", &TrackSurfaceCollider::track);

@@ -5,9 +5,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/scene/Engine.h"
 #include "platform/scene/EventRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/TimerQueue.h"
 #include "platform/services/Debug.h"
 

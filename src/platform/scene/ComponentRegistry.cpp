@@ -2,8 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentType.h"
+
+struct ComponentRegistry::Tables {
+    std::map<std::string, std::unique_ptr<ComponentType>> byName;
+    std::map<std::type_index, const ComponentType*> byType;
+};
 
 ComponentRegistry::Tables& ComponentRegistry::Instance() {
     static Tables tables;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <string>
 #include <typeindex>
 
-#include "platform/scene/ComponentType.h"
+class Component;
+struct ComponentType;
 
 // Every component type a level file can name. Each type registers itself once, in a small
 // registration beside its class (see TypeBuilder).
@@ -19,9 +18,6 @@ class ComponentRegistry {
     static std::string NameOf(const Component& component);
 
   private:
-    struct Tables {
-        std::map<std::string, std::unique_ptr<ComponentType>> byName;
-        std::map<std::type_index, const ComponentType*> byType;
-    };
+    struct Tables;
     static Tables& Instance();
 };

@@ -9,6 +9,7 @@
 #include <glm/fwd.hpp>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/Template.h"
 
 class BuildList;
@@ -34,7 +35,7 @@ struct EngineOptions {
 // The one game of the process: the active scene's objects, the frame loop and the services
 // behind the static facades (Time, Input, SceneManager, Resources ...). Tick is the one place
 // where the order of a frame is written down.
-class Engine {
+class Engine final : public SceneServices {
   public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
@@ -71,25 +72,25 @@ class Engine {
     // Objects.
     GameObject* CreateObject(const std::string& name = "GameObject");
     GameObject* Instantiate(TemplateRef source, const glm::vec3& position,
-                            const glm::quat& rotation);
-    void Destroy(GameObject* object);
+                            const glm::quat& rotation) override;
+    void Destroy(GameObject* object) override;
     GameObject* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     Input& input() { return *input_; }
-    TimerQueue& Timers() { return *timers_; }
-    PhysicsWorld& physics() { return *physics_; }
+    TimerQueue& Timers() override { return *timers_; }
+    PhysicsWorld& physics() override { return *physics_; }
     TweenSystem& tweens() { return *tweens_; }
     const TweenSystem& tweens() const { return *tweens_; }
-    TrackSystem& tracks() { return *tracks_; }
-    CameraSystem& cameras() { return *cameras_; }
+    TrackSystem& tracks() override { return *tracks_; }
+    CameraSystem& cameras() override { return *cameras_; }
     const CameraSystem& cameras() const { return *cameras_; }
     CanvasSystem& canvas() { return *canvas_; }
     TemplateLibrary& templates() { return *templates_; }
     const std::filesystem::path& root() const { return options_.root; }
     std::int64_t frame() const { return frame_; }
 
-    void QueueStart(Component& component);
+    void QueueStart(Component& component) override;
 
   private:
     void AdvanceClock(double dt);

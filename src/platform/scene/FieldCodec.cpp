@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/JsonNumber.h"
 #include "platform/scene/JsonReader.h"
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/scene/Engine.h"
-
-GameObject::GameObject(Engine& engine, std::string name) : name(std::move(name)), engine_(engine) {}
+GameObject::GameObject(SceneServices& engine, std::string name)
+    : name(std::move(name)), engine_(engine) {}
 
 GameObject::~GameObject() = default;
 

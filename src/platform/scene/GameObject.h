@@ -8,16 +8,15 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/Transform.h"
-
-class Engine;
 
 // A scene object: name, contact layer, tag, active flag, place in the hierarchy, transform and
 // components. The engine owns every object of the scene; objects are freed only at the end of a
 // frame.
 class GameObject final : public Object {
   public:
-    explicit GameObject(Engine& engine, std::string name = "GameObject");
+    explicit GameObject(SceneServices& engine, std::string name = "GameObject");
     ~GameObject() override;
 
     std::string name;
@@ -67,7 +66,7 @@ class GameObject final : public Object {
     }
 
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
-    Engine& engine() const { return engine_; }
+    SceneServices& engine() const { return engine_; }
     // The object's place in the scene's list (file order, then copies in creation order), kept
     // by the engine so that every system orders by the same number.
     int sceneOrder() const { return sceneOrder_; }
@@ -81,17 +80,20 @@ class GameObject final : public Object {
     void PropagateActivation(bool nowActive);
 
     // What dynamic_cast says; a final type has no subclasses, so its exact type says the same
-    // for much less (the UI looks its parts up every frame).
+    // for much less (the UI looks its parts up every frame). Names that differ in their first
+    // letter are never one type's: most misses end there, before the names are compared whole.
     template <typename T>
     static T* As(Component* component) {
         if constexpr (std::is_final_v<T>) {
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+            const std::type_info& type = typeid(*component);
+            if (type.name()[0] != typeid(T).name()[0]) return nullptr;
+            return type == typeid(T) ? static_cast<T*>(component) : nullptr;
         } else {
             return dynamic_cast<T*>(component);
         }
     }
 
-    Engine& engine_;
+    SceneServices& engine_;
     bool activeSelf_ = true;
     // Built objects take part in the lifecycle; while a scene or copy is being assembled they
     // wait until every reference is resolved.

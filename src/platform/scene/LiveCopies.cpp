@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 
 void LiveCopies::Add(GameObject* copy, int limit) {
     DropFreed();

@@ -1,5 +1,6 @@
 #include "platform/scene/LoadContext.h"
 
+#include "platform/scene/IdScope.h"
 #include "platform/scene/TemplateLibrary.h"
 
 std::string LoadContext::ResolveObject(const std::string& reference, GameObject*& out) const {

@@ -1,29 +1,22 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/Template.h"
 
-class Engine;
 class GameObject;
+struct IdScope;
 class TemplateLibrary;
-
-// The ids visible to the values of one file: a level's, or one placed copy of a template's.
-struct IdScope {
-    std::string file;
-    std::map<std::string, GameObject*> ids;
-};
 
 // What a field reader needs while a scene or a copy is assembled: the ids it may name and the
 // templates it may load. Where a fault is, the builder says itself.
 class LoadContext {
   public:
-    LoadContext(Engine& engine, TemplateLibrary& templates)
+    LoadContext(SceneServices& engine, TemplateLibrary& templates)
         : engine_(engine), templates_(templates) {}
 
-    Engine& engine() const { return engine_; }
+    SceneServices& engine() const { return engine_; }
 
     // Finds "#id" (the leading '#' included) in the current scope; empty text on success.
     std::string ResolveObject(const std::string& reference, GameObject*& out) const;
@@ -33,6 +26,6 @@ class LoadContext {
     const IdScope* scope = nullptr;
 
   private:
-    Engine& engine_;
+    SceneServices& engine_;
     TemplateLibrary& templates_;
 };

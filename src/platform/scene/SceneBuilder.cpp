@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonNumber.h"
@@ -51,7 +52,7 @@ void SceneBuilder::RegisterSection(const std::string& key, SectionReader reader)
     Sections()[key] = std::move(reader);
 }
 
-SceneBuilder::SceneBuilder(Engine& engine, TemplateLibrary& templates)
+SceneBuilder::SceneBuilder(SceneServices& engine, TemplateLibrary& templates)
     : engine_(engine), templates_(templates), context_(engine, templates) {}
 
 std::string SceneBuilder::Where(const IdScope& scope, const std::string& object,

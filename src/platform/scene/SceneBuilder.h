@@ -9,11 +9,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/scene/IdScope.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Template.h"
 
 class Component;
-class Engine;
 class GameObject;
 class TemplateLibrary;
 struct ComponentType;
@@ -33,7 +33,7 @@ class SceneBuilder {
     using SectionReader = std::function<std::string(const nlohmann::json&, LoadContext&)>;
     static void RegisterSection(const std::string& key, SectionReader reader);
 
-    SceneBuilder(Engine& engine, TemplateLibrary& templates);
+    SceneBuilder(SceneServices& engine, TemplateLibrary& templates);
 
     // Empty text on success; `out` then holds every object in scene order.
     std::string BuildSceneText(const std::string& text, const std::string& file,
@@ -73,7 +73,7 @@ class SceneBuilder {
                       const std::string& component = {}, const std::string& field = {}) const;
     static std::string Label(const GameObject& object, const nlohmann::json& desc);
 
-    Engine& engine_;
+    SceneServices& engine_;
     TemplateLibrary& templates_;
     LoadContext context_;
     std::deque<IdScope> scopes_;

@@ -8,7 +8,7 @@
 
 #include "platform/scene/Template.h"
 
-class Engine;
+class SceneServices;
 
 // The templates of assets/, loaded by name on first use and checked by building a throwaway
 // copy, so that every later copy of them builds.
@@ -32,7 +32,7 @@ class TemplateLibrary {
         TemplateLibrary& library_;
     };
 
-    TemplateLibrary(Engine& engine, std::filesystem::path folder)
+    TemplateLibrary(SceneServices& engine, std::filesystem::path folder)
         : engine_(engine), folder_(std::move(folder)) {}
 
     // None (with the reason in `error`) when the template is missing or broken.
@@ -41,7 +41,7 @@ class TemplateLibrary {
     static std::string NestedTooDeep(const std::string& file);
 
   private:
-    Engine& engine_;
+    SceneServices& engine_;
     std::filesystem::path folder_;
     std::map<std::string, std::unique_ptr<Template>> loaded_;
     std::map<std::string, std::string> failed_;

@@ -7,6 +7,7 @@
 #include <glm/fwd.hpp>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/FieldCodec.h"
 
 namespace type_builder {
@@ -55,7 +56,7 @@ constexpr ArgKind KindOf() {
 
 // The registration of one component type for level files:
 //
-//   const bool registered = RegisterComponent<Martillo>("Martillo", [](auto& type) {
+//   const bool registeredMartillo = RegisterComponent<Martillo>("Martillo", [](auto& type) {
 //       type.Required("velocidad", &Martillo::velocidad).Positive();
 //       type.Operation("Levantar", &Martillo::Levantar);
 //   });

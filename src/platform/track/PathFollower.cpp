@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/track/Track.h"
 #include "platform/track/TrackFieldCodecs.h"
@@ -73,7 +73,7 @@ glm::quat PathFollower::Facing(const glm::vec3& heading) {
 
 namespace {
 
-const bool registered = RegisterComponent<PathFollower>("PathFollower", [](auto& type) {
+const bool registeredPathFollower = RegisterComponent<PathFollower>("PathFollower", [](auto& type) {
     type.Required("track", &PathFollower::track);
     type.Optional("speed", &PathFollower::speed).Positive();
     type.Optional("follow", &PathFollower::follow);

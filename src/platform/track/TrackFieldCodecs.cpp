@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/Engine.h"
 #include "platform/scene/JsonReader.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/track/TrackSystem.h"
 
 std::string FieldCodec<const Track*>::Read(const nlohmann::json& j, LoadContext& context,

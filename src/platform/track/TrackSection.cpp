@@ -6,10 +6,10 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/Engine.h"
 #include "platform/scene/JsonNumber.h"
 #include "platform/scene/JsonReader.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/track/Track.h"
 #include "platform/track/TrackSystem.h"
 
@@ -85,7 +85,7 @@ std::string ReadTrack(const nlohmann::json& desc, std::size_t index, TrackDesc& 
     return {};
 }
 
-const bool registered = [] {
+const bool registeredTrackSection = [] {
     SceneBuilder::RegisterSection("tracks",
                                   [](const nlohmann::json& section, LoadContext& context) {
                                       return ReadTrackSection(section, context.engine().tracks());

@@ -1,7 +1,7 @@
 #include "platform/track/TrackTrigger.h"
 #include "platform/track/TrackSystem.h"
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/track/TrackFieldCodecs.h"
 
@@ -11,7 +11,7 @@ void TrackTrigger::Awake() {
 
 namespace {
 
-const bool registered = RegisterComponent<TrackTrigger>("TrackTrigger", [](auto& type) {
+const bool registeredTrackTrigger = RegisterComponent<TrackTrigger>("TrackTrigger", [](auto& type) {
     type.Required("follower", &TrackTrigger::follower);
     type.Required("percent", &TrackTrigger::percent);
     type.Required("call", &TrackTrigger::call);

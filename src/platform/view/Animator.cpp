@@ -4,7 +4,7 @@
 
 namespace {
 
-const bool registered = RegisterComponent<Animator>("Animator", [](auto& type) {
+const bool registeredAnimator = RegisterComponent<Animator>("Animator", [](auto& type) {
     type.Optional("bools", &Animator::bools);
     type.Optional("ints", &Animator::ints);
 });

@@ -4,7 +4,7 @@
 
 namespace {
 
-const CharacterPalette& Palette() {
+const CharacterPalette& FemalePalette() {
     static const CharacterPalette palette{
         CharacterPalette::SkinTones(),
         CharacterPalette::HairColors(),
@@ -28,11 +28,12 @@ const CharacterPalette& Palette() {
     return palette;
 }
 
-const bool registered = RegisterComponent<FemaleCharacter>("FemaleCharacter", [](auto& type) {
-    // The field lives in the base, so its type is named rather than deduced.
-    type.template Optional<float>("walkSpeed", &FemaleCharacter::walkSpeed).Positive();
-});
+const bool registeredFemaleCharacter =
+    RegisterComponent<FemaleCharacter>("FemaleCharacter", [](auto& type) {
+        // The field lives in the base, so its type is named rather than deduced.
+        type.template Optional<float>("walkSpeed", &FemaleCharacter::walkSpeed).Positive();
+    });
 
 }  // namespace
 
-FemaleCharacter::FemaleCharacter() : CharacterFigure(Palette()) {}
+FemaleCharacter::FemaleCharacter() : CharacterFigure(FemalePalette()) {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-const CharacterPalette& Palette() {
+const CharacterPalette& MalePalette() {
     static const CharacterPalette palette{
         CharacterPalette::SkinTones(),
         CharacterPalette::HairColors(),
@@ -27,11 +27,12 @@ const CharacterPalette& Palette() {
     return palette;
 }
 
-const bool registered = RegisterComponent<MaleCharacter>("MaleCharacter", [](auto& type) {
-    // The field lives in the base, so its type is named rather than deduced.
-    type.template Optional<float>("walkSpeed", &MaleCharacter::walkSpeed).Positive();
-});
+const bool registeredMaleCharacter =
+    RegisterComponent<MaleCharacter>("MaleCharacter", [](auto& type) {
+        // The field lives in the base, so its type is named rather than deduced.
+        type.template Optional<float>("walkSpeed", &MaleCharacter::walkSpeed).Positive();
+    });
 
 }  // namespace
 
-MaleCharacter::MaleCharacter() : CharacterFigure(Palette()) {}
+MaleCharacter::MaleCharacter() : CharacterFigure(MalePalette()) {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-const bool registered = RegisterComponent<MeshRenderer>("MeshRenderer", [](auto& type) {
+const bool registeredMeshRenderer = RegisterComponent<MeshRenderer>("MeshRenderer", [](auto& type) {
     type.Optional("shape", &MeshRenderer::shape);
     type.Optional("color", &MeshRenderer::color);
     type.Optional("size", &MeshRenderer::size);

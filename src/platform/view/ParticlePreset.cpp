@@ -4,16 +4,16 @@
 
 namespace {
 
-constexpr EnumNames<ParticlePreset, 6> kNames{{{"hit", ParticlePreset::Hit},
-                                               {"explosion", ParticlePreset::Explosion},
-                                               {"confetti", ParticlePreset::Confetti},
-                                               {"splash", ParticlePreset::Splash},
-                                               {"geyser", ParticlePreset::Geyser},
-                                               {"mud", ParticlePreset::Mud}}};
+constexpr EnumNames<ParticlePreset, 6> kPresetNames{{{"hit", ParticlePreset::Hit},
+                                                     {"explosion", ParticlePreset::Explosion},
+                                                     {"confetti", ParticlePreset::Confetti},
+                                                     {"splash", ParticlePreset::Splash},
+                                                     {"geyser", ParticlePreset::Geyser},
+                                                     {"mud", ParticlePreset::Mud}}};
 
 }  // namespace
 
 std::string FieldCodec<ParticlePreset>::Read(const nlohmann::json& j, LoadContext&,
                                              ParticlePreset& out) {
-    return ReadEnumName(j, kNames, "preset", out);
+    return ReadEnumName(j, kPresetNames, "preset", out);
 }

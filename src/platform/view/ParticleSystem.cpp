@@ -46,14 +46,15 @@ void ParticleSystem::OnDisable() {
 
 namespace {
 
-const bool registered = RegisterComponent<ParticleSystem>("ParticleSystem", [](auto& type) {
-    type.Optional("playOnAwake", &ParticleSystem::playOnAwake);
-    type.Optional("preset", &ParticleSystem::preset);
-    type.Optional("duration", &ParticleSystem::duration).Positive();
-    type.Optional("loop", &ParticleSystem::loop);
-    type.Optional("size", &ParticleSystem::size).Positive();
-    type.Operation("Play", &ParticleSystem::Play);
-    type.Operation("Stop", &ParticleSystem::Stop);
-});
+const bool registeredParticleSystem =
+    RegisterComponent<ParticleSystem>("ParticleSystem", [](auto& type) {
+        type.Optional("playOnAwake", &ParticleSystem::playOnAwake);
+        type.Optional("preset", &ParticleSystem::preset);
+        type.Optional("duration", &ParticleSystem::duration).Positive();
+        type.Optional("loop", &ParticleSystem::loop);
+        type.Optional("size", &ParticleSystem::size).Positive();
+        type.Operation("Play", &ParticleSystem::Play);
+        type.Operation("Stop", &ParticleSystem::Stop);
+    });
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace {
@@ -55,14 +55,15 @@ glm::quat VirtualCamera::EyeRotation(const glm::vec3& eye) const {
 
 namespace {
 
-const bool registered = RegisterComponent<VirtualCamera>("VirtualCamera", [](auto& type) {
-    type.Optional("priority", &VirtualCamera::priority);
-    type.Optional("follow", &VirtualCamera::follow);
-    type.Optional("lookAt", &VirtualCamera::lookAt);
-    type.Optional("offset", &VirtualCamera::offset);
-    type.Optional("fieldOfView", &VirtualCamera::fieldOfView).Positive();
-    type.Optional("orbit", &VirtualCamera::orbit);
-    type.Optional("heading", &VirtualCamera::heading);
-});
+const bool registeredVirtualCamera =
+    RegisterComponent<VirtualCamera>("VirtualCamera", [](auto& type) {
+        type.Optional("priority", &VirtualCamera::priority);
+        type.Optional("follow", &VirtualCamera::follow);
+        type.Optional("lookAt", &VirtualCamera::lookAt);
+        type.Optional("offset", &VirtualCamera::offset);
+        type.Optional("fieldOfView", &VirtualCamera::fieldOfView).Positive();
+        type.Optional("orbit", &VirtualCamera::orbit);
+        type.Optional("heading", &VirtualCamera::heading);
+    });
 
 }  // namespace
