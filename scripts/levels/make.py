@@ -36,26 +36,27 @@ save(4, level(180, [-12, -72, -128],
 
 L5 = 150
 save(5, pose_level(L5,
-    [piston(z_at(0.925, L5), 21, "", 1.2), hammer(z_at(0.862, L5), 6, ""), rotor(z_at(0.83, L5), 15, "", 4.0),
-     puddle(z_at(0.75, L5)), blades(z_at(0.62, L5), 22, "", 1), ball_pendulum(z_at(0.383, L5), 9),
+    [piston(z_at(0.925, L5), 21, "", 1.2), rotor(z_at(0.83, L5), 15, "", 4.0, side=1),
+     puddle(z_at(0.75, L5)), blades(z_at(0.62, L5), 22, "", 1), hammer(z_at(0.58, L5), 22, ""), ball_pendulum(z_at(0.383, L5), 9),
      *cannon(z_at(0.365, L5)), shaker(z_at(0.134, L5), 18), pusher(z_at(0.098, L5), 7, "")],
-    rivals=[("carril1", 5.0), ("carril2", 4.8)], bills=[0.96, 0.8, 0.7, 0.5, 0.3, 0.2, 0.07]))
+    rivals=[("carril1", 5.3), ("carril1", 5.1)], bills=[0.96, 0.8, 0.7, 0.5, 0.3, 0.2, 0.07]))
 
 L6 = 170
 track6, riders6 = riders(-20, -150)
 strollTrack6, stroller6 = strolling_partner(-10, -90)
 save(6, pose_level(L6,
-    [pusher(z_at(0.921, L6), 8, ""), pendulum(z_at(0.862, L6), 6, "", False, 0.4), blades(z_at(0.835, L6), 17, "", -1),
-     ring(z_at(0.622, L6), 22, ""), *cannon(z_at(0.388, L6), delay=2.0),
-     *cannon(z_at(0.378, L6), x=4.6, direccion=-1, delay=3.0), rotor(z_at(0.37, L6), 16, "", 5.0),
+    [pusher(z_at(0.921, L6), 8, ""), ring(z_at(0.622, L6), 22, ""), pendulum(z_at(0.60, L6), 22, "", False, 0.4),
+     blades(z_at(0.575, L6), 22, "", -1), *cannon(z_at(0.388, L6), delay=2.6),
+     *cannon(z_at(0.378, L6), x=4.6, direccion=-1, delay=3.0), rotor(z_at(0.37, L6), 16, "", 5.0, side=1),
      puddle(z_at(0.25, L6), 0.0), piston(z_at(0.134, L6), 18, "", 0.9), hammer(z_at(0.097, L6), 7, "")],
-    rivals=[("carril1", 5.2), ("carril2", 5.0), ("carril2", 4.7)], bills=[0.95, 0.88, 0.75, 0.5, 0.45, 0.3, 0.2, 0.06],
+    rivals=[("carril1", 5.235), ("carril1", 5.035), ("carril1", 4.735)], bills=[0.95, 0.88, 0.75, 0.5, 0.45, 0.3, 0.2, 0.06],
     extra=[*crowd(-60), *crowd(-120, x=-14.0), *riders6, stroller6, *fainting_fans(z_at(0.39, L6))],
     extra_tracks=[track6, strollTrack6]))
 
 # The bonus level: a short run straight into the mud. Any contact finishes it, so the couple's
 # lane is clear; on the lane beside it a second couple, run by the same finger, meets the
-# obstacles and is put back at once.
+# obstacles and is put back at once; the bills on its lane come before its first obstacle, so
+# even a finger that only holds collects them.
 L7 = 90
 beta_lane = {"id": "carrilBeta", "width": 1.0, "points": [[1.6, 0, -L7], [1.6, 0, 0]]}
 beta = {"template": "ParejaPose", "id": "beta", "name": "Companeros", "position": [1.6, 0, 0],
@@ -68,6 +69,7 @@ def beta_piston(p, layer, delay):
 save(7, pose_level(L7,
     [beta_piston(0.92, 8, 0.8), beta_piston(0.72, 6, 1.1), beta_piston(0.61, 9, 0.6), beta_piston(0.09, 7, 1.4),
      *finish_line(z_at(0.012, L7), 1.2, "metaBeta", 1.6)],
+    bills=[0.985, 0.965, 0.945], bill_x=1.6,
     bonus=True, extra=[beta, *crowd(-45, x=12.0)], extra_tracks=[beta_lane], finish=0.05))
 
 save(8, level(200, [-12, -85, -150],

@@ -122,7 +122,7 @@ def finish_line(z, width, layer_id="meta", x=0.0):
                 {"name": "Pancarta", "position": [0, 3.1, 0], "components": [
                     {"type": "MeshRenderer", "shape": "box", "color": [0.95, 0.2, 0.35], "size": [width, 0.5, 0.2]}]}]}]
 
-def pose_level(L, obstacles, rivals=(), bills=(), bonus=False, extra=(), extra_tracks=(), finish=0.03):
+def pose_level(L, obstacles, rivals=(), bills=(), bonus=False, extra=(), extra_tracks=(), finish=0.03, bill_x=0.0):
     finish_z = z_at(finish, L)
     pit_z = -L - 5.0
     tracks = [{"id": "main", "width": 4.4, "points": [[0, 0, -L], [0, 0, -L * 0.5], [0, 0, 0]]},
@@ -166,7 +166,7 @@ def pose_level(L, obstacles, rivals=(), bills=(), bonus=False, extra=(), extra_t
     if rivals:
         objs.append({"template": "Dialogos", "id": "dialogos"})  # as in the main flow
     for p in bills:
-        objs.append({"template": "Billete", "position": [0, 0.8, z_at(p, L)]})
+        objs.append({"template": "Billete", "position": [bill_x, 0.8, z_at(p, L)]})
     objs += obstacles
     objs += list(extra)
     return {"tracks": tracks, "objects": objs}

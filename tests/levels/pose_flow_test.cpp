@@ -171,7 +171,7 @@ TEST_F(PoseFlow, ARivalFirstAtTheFinishMakesTheLaterFinishBankTheMoneyWithoutAWi
     Prefs::SetInt("dineroTotal5", 200);
     Load(kFirstRace);
     Play("poseflow/lost_level5.input");
-    // The couple is down at the last obstacle when the first rival crosses the line.
+    // The couple is down at the shaking block near the end when the first rival crosses the line.
     RunUntilEvent("Enemigos.llegoAlaMeta True", 1);
     ASSERT_EQ(events.Count("Enemigos.llegoAlaMeta True"), 1);
     EXPECT_TRUE(Shown("PanelFallo"));
@@ -340,7 +340,7 @@ TEST_F(PoseFlow, TheCrowdAndTheCannonBallsComeAndGoWithoutPilingUp) {
             EXPECT_LE(gap, 3.0 + 2 * TestGame::kFrame);
         }
     }
-    const float delays[] = {2.0f, 3.0f};
+    const float delays[] = {2.6f, 3.0f};
     for (std::size_t c = 0; c < cannons.size(); ++c) {
         ASSERT_GT(shots[c].size(), 50u);
         EXPECT_NEAR(shots[c].front() - start, delays[c], TestGame::kFrame * 1.5);

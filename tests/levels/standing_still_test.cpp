@@ -49,9 +49,9 @@ TEST_P(StandingStill, LosesTheRaceWithinTheBound) {
     EXPECT_LE(lost.time, bound.seconds);
 }
 
-// The main-flow races.
+// Every race of the build (the bonus level has no rivals).
 INSTANTIATE_TEST_SUITE_P(Races, StandingStill,
-                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 8),
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 6, 8),
                                             ::testing::Values(1, 2, 3)));
 
 }  // namespace
