@@ -64,6 +64,9 @@ struct BulletWorld::Parts {
         // triangles, so a body lands on a face rather than tipping on its first point.
         configuration.setConvexConvexMultipointIterations(3, 3);
         world.getPairCache()->setOverlapFilterCallback(&callback);
+        // A crowd moves hundreds of bounds each step: finding their new overlaps in one pass
+        // over the trees costs far less than a search for every bound that moved.
+        broadphase.m_deferedcollide = true;
         for (const int convex :
              {BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
             dispatcher.registerCollisionCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE,
