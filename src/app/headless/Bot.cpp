@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/headless/HeadlessRunner.h"
+
 namespace {
 
 using End = LevelSimulation::End;
@@ -13,7 +15,7 @@ constexpr double kEarliestLift = 0.05;
 // How long a runner that stopped must stand unhurt to count as safe.
 constexpr double kStandSafe = 5.0;
 // Steps of the scan of presses: a coarse one, and one frame apart for the narrowest openings.
-constexpr double kScanSteps[] = {0.1, 1.0 / 60.0};
+constexpr double kScanSteps[] = {0.1, HeadlessRunner::kFrame};
 constexpr double kLongestWait = 6.0;
 constexpr int kRefineSteps = 6;
 // An opening this wide leaves margin enough either side of its middle: the scan stops there.

@@ -7,16 +7,7 @@
 #include <string>
 
 #include "app/headless/Bot.h"
-
-namespace {
-
-std::string Fixed(double value, int decimals = 3) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-}  // namespace
+#include "app/headless/Decimals.h"
 
 int BotCommand::Run(const RunOptions& options) {
     int code = 0;
@@ -29,17 +20,18 @@ int BotCommand::Run(const RunOptions& options) {
         const std::string level = "level " + std::to_string(play.level);
         int index = 0;
         for (const Bot::Section& section : outcome.sections) {
-            out_ << level << " obstacle " << ++index << " at " << Fixed(section.along, 1)
-                 << " units: lift at " << Fixed(section.release) << " (latest "
-                 << Fixed(section.latestRelease) << "), press at " << Fixed(section.press)
-                 << " (passes from " << Fixed(section.earliestPress) << " to "
-                 << Fixed(section.latestPress) << ")\n";
+            out_ << level << " obstacle " << ++index << " at " << Decimals(section.along, 1)
+                 << " units: lift at " << Decimals(section.release, 3) << " (latest "
+                 << Decimals(section.latestRelease, 3) << "), press at "
+                 << Decimals(section.press, 3) << " (passes from "
+                 << Decimals(section.earliestPress, 3) << " to " << Decimals(section.latestPress, 3)
+                 << ")\n";
         }
         out_ << level
-             << (outcome.won ? ": won at " + Fixed(outcome.winAt, 2) + " s"
+             << (outcome.won ? ": won at " + Decimals(outcome.winAt, 2) + " s"
                              : ": not won: " + outcome.why)
-             << " after " << outcome.trials << " trials, " << Fixed(outcome.gameSeconds, 0)
-             << " game s in " << Fixed(wall, 1) << " s\n";
+             << " after " << outcome.trials << " trials, " << Decimals(outcome.gameSeconds, 0)
+             << " game s in " << Decimals(wall, 1) << " s\n";
         if (!outcome.won) {
             code = 1;
             continue;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/headless/Bot.h"
+#include "app/headless/Decimals.h"
 #include "app/headless/LevelSimulation.h"
 #include "app/headless/PlayerRunner.h"
 #include "app/headless/SimulatedPlayer.h"
@@ -20,12 +21,6 @@ namespace {
 constexpr int kStandingSeeds = 5;
 constexpr double kLongest = 180.0;
 constexpr int kLevels = 8;
-
-std::string Decimals(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 // Obstacles on the course: the top objects that hold a collider on an obstacle layer.
 int CountObstacles(int level, const std::filesystem::path& file) {

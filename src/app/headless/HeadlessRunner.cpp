@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kResultsSeconds = 6.0;
 constexpr double kLostSeconds = 3.0;
 constexpr int kFailed = 2;

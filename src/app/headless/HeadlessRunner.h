@@ -13,6 +13,9 @@ class Engine;
 // alone would play it.
 class HeadlessRunner {
   public:
+    // The frame of every run that no display paces: headless, simulated and offscreen.
+    static constexpr double kFrame = 1.0 / 60.0;
+
     explicit HeadlessRunner(std::ostream& out) : out_(out) {}
 
     // The process exit code: 0, or 2 when a scene or an input script could not be loaded.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include "app/headless/HeadlessRunner.h"
 #include "app/headless/PlayerRunner.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -20,8 +21,6 @@
 #include "platform/view/Animator.h"
 
 namespace {
-
-constexpr double kSimulatedFrame = 1.0 / 60.0;
 
 double Along(const PathFollower* follower) {
     if (follower == nullptr || follower->track == nullptr) return 0.0;
@@ -91,15 +90,15 @@ LevelSimulation::Result LevelSimulation::Continue(Game& game, const Watch& watch
     const double started = Time::time;
     bool held = false;
     bool fell = false;
-    while (game.engine->frame() * kSimulatedFrame < watch.seconds) {
+    while (game.engine->frame() * HeadlessRunner::kFrame < watch.seconds) {
         if (finger) {
-            const double next = game.engine->frame() * kSimulatedFrame;
+            const double next = game.engine->frame() * HeadlessRunner::kFrame;
             if (const bool want = finger({next, Along(game.follower), fell}); want != held) {
                 held = want;
                 game.engine->input().Queue({next, held});
             }
         }
-        game.engine->Tick(kSimulatedFrame);
+        game.engine->Tick(HeadlessRunner::kFrame);
         result.time = Time::time;
         result.along = Along(game.follower);
         if (game.won || game.lost) {
@@ -135,8 +134,8 @@ void LevelSimulation::KeepAt(const TouchPlan& plan, double at) {
         return;
     }
     Queue(*kept_, plan, 0.0, at);
-    while ((kept_->engine->frame() + 1) * kSimulatedFrame < at) {
-        kept_->engine->Tick(kSimulatedFrame);
+    while ((kept_->engine->frame() + 1) * HeadlessRunner::kFrame < at) {
+        kept_->engine->Tick(HeadlessRunner::kFrame);
         kept_->down = kept_->animator != nullptr && kept_->animator->GetBool("CaerHaciaDelante");
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/headless/GameStart.h"
+#include "app/headless/HeadlessRunner.h"
 #include "app/headless/StopRequest.h"
 #include "app/sound/SoundCues.h"
 #include "app/window/EventHook.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kFixedFrame = 1.0 / 60.0;
 // Exit codes: what the player gave (a level, a script, the picture's file) was bad; or the
 // machine could not show the game.
 constexpr int kBadInput = 2;
@@ -119,14 +119,15 @@ int WindowRunner::Screenshot(Engine& engine, GlWindow& window, Renderer& rendere
     while (nextFrame <= lastFrame) {
         // A run stopped before its picture leaves no picture.
         if (StopRequest::Requested()) return 0;
-        engine.Tick(kFixedFrame);
+        engine.Tick(HeadlessRunner::kFrame);
         if (!engine.sceneError().empty()) return kBadInput;
         mute.Observe(engine);
         if (engine.frame() <= nextFrame) {
-            renderer.Animate(engine, static_cast<float>(kFixedFrame));
+            renderer.Animate(engine, static_cast<float>(HeadlessRunner::kFrame));
             continue;
         }
-        renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(kFixedFrame), mute.icon());
+        renderer.Render(engine, pixels.x, pixels.y, static_cast<float>(HeadlessRunner::kFrame),
+                        mute.icon());
         const FrameCapture capture = FrameCapture::Read(pixels.x, pixels.y);
         const std::string file =
             series ? SeriesFile(options.screenshotDir, nextFrame) : options.screenshotFile;
