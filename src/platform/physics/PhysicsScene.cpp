@@ -58,7 +58,7 @@ std::uint64_t PhysicsScene::Remove(Collider& collider) {
 
 void PhysicsScene::Add(Rigidbody& rigidbody) {
     bodies_.push_back(std::make_unique<BodyProxy>(rigidbody));
-    bodyObjects_.push_back(&rigidbody.gameObject());
+    bodyOf_.emplace(&rigidbody.gameObject(), bodies_.back().get());
 }
 
 void PhysicsScene::Remove(Rigidbody& rigidbody) {
@@ -83,12 +83,19 @@ void PhysicsScene::Remove(Rigidbody& rigidbody) {
         std::remove_if(links_.begin(), links_.end(),
                        [&](const auto& link) { return link.first == gone || link.second == gone; }),
         links_.end());
-    const auto index = static_cast<std::size_t>(
-        std::find_if(bodies_.begin(), bodies_.end(),
-                     [&](const auto& body) { return body.get() == gone; }) -
-        bodies_.begin());
-    bodies_.erase(bodies_.begin() + static_cast<std::ptrdiff_t>(index));
-    bodyObjects_.erase(bodyObjects_.begin() + static_cast<std::ptrdiff_t>(index));
+    const GameObject* object = gone->object;
+    const auto entry = bodyOf_.find(object);
+    if (entry != bodyOf_.end() && entry->second == gone) bodyOf_.erase(entry);
+    bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(),
+                               [&](const auto& body) { return body.get() == gone; }));
+    if (bodyOf_.count(object) != 0) return;
+    // A second body on the same object carries its colliders from now on.
+    for (auto& body : bodies_) {
+        if (body->object == object) {
+            bodyOf_.emplace(object, body.get());
+            break;
+        }
+    }
 }
 
 BodyProxy* PhysicsScene::Find(const Rigidbody* rigidbody) const {
@@ -100,9 +107,8 @@ BodyProxy* PhysicsScene::Find(const Rigidbody* rigidbody) const {
 
 BodyProxy* PhysicsScene::Carrier(const GameObject* object) const {
     for (; object != nullptr; object = object->parent()) {
-        for (std::size_t i = 0; i < bodyObjects_.size(); ++i) {
-            if (bodyObjects_[i] == object) return bodies_[i].get();
-        }
+        const auto entry = bodyOf_.find(object);
+        if (entry != bodyOf_.end()) return entry->second;
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,8 +67,9 @@ class PhysicsScene : public PairFilter {
     LayerMatrix layers_;
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
-    // The objects of bodies_, side by side, for the walk up from every collider.
-    std::vector<const GameObject*> bodyObjects_;
+    // The first body added on each object, for the walk up from every collider at every step;
+    // only looked up, never walked, so the map's order never shows.
+    std::unordered_map<const GameObject*, BodyProxy*> bodyOf_;
     // Held body and the body it is held to, one entry per joint that holds.
     std::vector<std::pair<BodyProxy*, BodyProxy*>> links_;
     std::vector<std::pair<BodyProxy*, BodyProxy*>> nextLinks_;
