@@ -11,6 +11,20 @@
 #include "platform/scene/TimerQueue.h"
 #include "platform/services/Debug.h"
 
+// A type without an Update (FixedUpdate) of its own lands here once: from then on its object
+// counts it among those the frame loop need not visit.
+void Component::Update() {
+    if (quietUpdate_ || gameObject_ == nullptr) return;
+    quietUpdate_ = true;
+    ++gameObject_->quietUpdates_;
+}
+
+void Component::FixedUpdate() {
+    if (quietFixedUpdate_ || gameObject_ == nullptr) return;
+    quietFixedUpdate_ = true;
+    ++gameObject_->quietFixedUpdates_;
+}
+
 Component::~Component() {
     EndRoutines();
     StopListening();

@@ -25,8 +25,8 @@ class Component : public Object {
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    virtual void Update();
+    virtual void FixedUpdate();
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnCollisionEnter(Collision&) {}
     virtual void OnDestroy() {}
@@ -85,6 +85,9 @@ class Component : public Object {
     bool effective_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    // Set the first time the type's Update (FixedUpdate) turns out to be the empty default.
+    bool quietUpdate_ = false;
+    bool quietFixedUpdate_ = false;
     std::vector<RoutineState*> routines_;
     std::vector<EventBase*> heard_;
 };

@@ -148,6 +148,7 @@ void Engine::RunFixedSteps() {
         const std::size_t count = objects_.size();
         for (std::size_t i = 0; i < count; ++i) {
             GameObject& object = *objects_[i];
+            if (object.quietFixedUpdates_ == object.components_.size()) continue;
             for (std::size_t c = 0; c < object.components_.size(); ++c) {
                 Component& component = *object.components_[c];
                 if (component.started_ && component.effective_) component.FixedUpdate();
@@ -163,6 +164,7 @@ void Engine::RunUpdates() {
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& object = *objects_[i];
+        if (object.quietUpdates_ == object.components_.size()) continue;
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
             if (component.started_ && component.effective_) component.Update();

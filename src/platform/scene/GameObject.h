@@ -100,6 +100,10 @@ class GameObject final : public Object {
     bool built_ = false;
     bool markedForDestroy_ = false;
     int sceneOrder_ = 0;
+    // How many of the components are known to do nothing in Update (FixedUpdate). Components
+    // are only ever added, so when it reaches their number the frame loop passes the object by.
+    std::size_t quietUpdates_ = 0;
+    std::size_t quietFixedUpdates_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -160,6 +160,18 @@ TEST_F(Lifecycle, ComponentsOfAnObjectAndObjectsRunInOrder) {
                             "f2.Update", "s1.Update", "s2.Update"}));
 }
 
+// The frame loop passes by objects whose components all do nothing in Update; a component that
+// updates, added after its object was found quiet, is still called from its first frame on.
+TEST_F(Lifecycle, AComponentAddedToAQuietObjectIsUpdated) {
+    GameObject* object = game.engine.CreateObject("o");
+    object->AddComponent<Component>();
+    game.Frames(2);
+    AddProbe(object, "late");
+    calls.clear();
+    game.Frames(2);
+    EXPECT_EQ(calls, (Calls{"late.Start", "late.Update", "late.Update"}));
+}
+
 // Contacts, followers and the UI all order by this number, so it must stay the object's place
 // in the scene once earlier objects are freed and new ones made.
 TEST_F(Lifecycle, SceneOrderIsThePlaceInTheSceneAfterObjectsAreFreed) {
