@@ -18,6 +18,7 @@
 #include "platform/store/Prefs.h"
 #include "support/CarreraRun.h"
 #include "support/CraftedTemplates.h"
+#include "support/ShippedLevels.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -40,10 +41,6 @@ std::string ReadFile(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::string WinningInput(int level) {
-    return TestGame::Fixture("win/level" + std::to_string(level) + ".input").string();
 }
 
 TEST(Headless, BootsStartsAnalyticsWithoutTheKeyAndLoadsLevelOneAt1500Ms) {
@@ -153,8 +150,8 @@ class BadRunTest : public ::testing::TestWithParam<BadRun> {
                    {"{readOnly}", (work_ / "readOnly").string()},
                    {"{asNobody}",
                     geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : ""},
-                   {"{win1}", WinningInput(1)},
-                   {"{win2}", WinningInput(2)}};
+                   {"{win1}", WinningInput(1).string()},
+                   {"{win2}", WinningInput(2).string()}};
         for (const char* root :
              {"noLevels", "levelsFile", "badBuild", "gapBuild", "dirBuild", "brokenLevel3",
               "strangeLevel3", "hugeLevel3", "dirTemplate", "chain", "fanOut"})
@@ -453,12 +450,15 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, LevelListTest,
     ::testing::Values(
         // Both won: each ends six seconds after its results.
-        LevelList{{{1, WinningInput(1)}, {2, WinningInput(2)}}, "", 0},
+        LevelList{{{1, WinningInput(1).string()}, {2, WinningInput(2).string()}}, "", 0},
         // A lost race ends three seconds after the rivals finish; the next level still plays.
-        LevelList{{{2, StandingStill()}, {1, WinningInput(1)}}, "", 0},
+        LevelList{{{2, StandingStill()}, {1, WinningInput(1).string()}}, "", 0},
         // The seconds limit holds for each level, the same level twice included.
-        LevelList{{{1, WinningInput(1)}, {1, WinningInput(1)}}, "--seconds 10", 0},
-        LevelList{{{1, WinningInput(1)}, {2, WinningInput(2)}}, "--seconds 8 --seed 7", 3}));
+        LevelList{
+            {{1, WinningInput(1).string()}, {1, WinningInput(1).string()}}, "--seconds 10", 0},
+        LevelList{{{1, WinningInput(1).string()}, {2, WinningInput(2).string()}},
+                  "--seconds 8 --seed 7",
+                  3}));
 
 struct BadScript {
     const char* text;

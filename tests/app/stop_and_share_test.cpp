@@ -11,6 +11,7 @@
 #include "core/ClavesGuardadas.h"
 #include "platform/store/Prefs.h"
 #include "support/CarreraRun.h"
+#include "support/ShippedLevels.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -20,10 +21,6 @@ namespace fs = std::filesystem;
 // Real time the program is given to get going or to end: far more than it needs, far less than
 // a run that never stops would take.
 constexpr double kBound = 60.0;
-
-std::string WinningInput(int level) {
-    return TestGame::Fixture("win/level" + std::to_string(level) + ".input").string();
-}
 
 int StoredMoney(const fs::path& data) {
     Prefs::Open(data);
@@ -36,7 +33,7 @@ int StoredMoney(const fs::path& data) {
 int MoneyOfLevelFive() {
     const fs::path alone = FreshFolder("level5-alone");
     const Outcome run = RunCarrera("--headless --data-dir " + alone.string() +
-                                   " --level 5 --input " + WinningInput(5));
+                                   " --level 5 --input " + WinningInput(5).string());
     EXPECT_EQ(run.code, 0) << run.out;
     return StoredMoney(alone);
 }
@@ -46,7 +43,7 @@ TEST(TwoCopies, TheSecondIsRefusedAndTheFirstStoresAllItsMoney) {
     ASSERT_GT(perLevel, 0);
     const fs::path data = FreshFolder("shared");
     RunningProgram first({"--headless", "--data-dir", data.string(), "--level", "5", "--input",
-                          WinningInput(5), "--rounds", "20"});
+                          WinningInput(5).string(), "--rounds", "20"});
     ASSERT_TRUE(first.WaitForLine("scene 5 loaded", kBound)) << first.out();
 
     const Outcome second =
@@ -75,7 +72,7 @@ TEST(TwoCopies, AKilledCopyDoesNotKeepTheNextOneOut) {
         ASSERT_TRUE(killed.WaitForEnd(kBound).has_value());
     }
     const Outcome next = RunCarrera("--headless --data-dir " + data.string() +
-                                    " --level 5 --input " + WinningInput(5));
+                                    " --level 5 --input " + WinningInput(5).string());
     EXPECT_EQ(next.code, 0) << next.out;
     EXPECT_EQ(StoredMoney(data), MoneyOfLevelFive());
 }
@@ -189,8 +186,9 @@ TEST_P(MoneyNearTheLimit, NeverGoesDown) {
     Prefs::SetInt(Clave::DineroTotal, INT_MAX - 50);
     Prefs::Close();
     const int level = GetParam();
-    const Outcome run = RunCarrera("--headless --data-dir " + data.string() + " --level " +
-                                   std::to_string(level) + " --input " + WinningInput(level));
+    const Outcome run =
+        RunCarrera("--headless --data-dir " + data.string() + " --level " + std::to_string(level) +
+                   " --input " + WinningInput(level).string());
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(StoredMoney(data), INT_MAX);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -116,6 +117,14 @@ class Drawn : public ::testing::TestWithParam<Param> {
     }
     void TearDown() override { Prefs::Close(); }
 
+    // Queues the finger of a scripted input file, as the headless program plays it.
+    void PlayScript(const std::filesystem::path& file) {
+        ScriptedInput script;
+        ASSERT_EQ(script.Load(file.string()), "");
+        for (const TouchEvent& event : script.events())
+            game.engine.input().Queue(event);
+    }
+
     // `dt` 0 draws the same moment again without moving the figures on.
     FrameCapture Draw(float dt = kFrame) {
         renderer.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, dt);
@@ -153,10 +162,7 @@ class LevelFeel : public Drawn<int> {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
-        ScriptedInput script;
-        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
-        for (const TouchEvent& event : script.events())
-            game.engine.input().Queue(event);
+        ASSERT_NO_FATAL_FAILURE(PlayScript(WinningInput(GetParam())));
         runner = game.engine.Find("Jugador");
         ASSERT_NE(runner, nullptr);
     }
@@ -286,10 +292,7 @@ class MoneyFeel : public Drawn<int> {
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
-        ScriptedInput script;
-        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
-        for (const TouchEvent& event : script.events())
-            game.engine.input().Queue(event);
+        ASSERT_NO_FATAL_FAILURE(PlayScript(WinningInput(GetParam())));
         const GameObject* coin = game.engine.Find("Moneda");
         ASSERT_NE(coin, nullptr);
         const Rect rect = coin->GetComponent<RectTransform>()->ScreenRect();
@@ -399,13 +402,10 @@ class KnockDownFeel : public Drawn<KnockDown> {
             Touch(0.3, false);
             Touch(1.5, true);
         } else {
-            ScriptedInput script;
             // The winning inputs meet no obstacle: the kept script of a run that does.
             const std::string file =
                 "player/level" + std::to_string(GetParam().level) + "_knockdown.input";
-            ASSERT_EQ(script.Load(TestGame::Fixture(file).string()), "");
-            for (const TouchEvent& event : script.events())
-                game.engine.input().Queue(event);
+            ASSERT_NO_FATAL_FAILURE(PlayScript(TestGame::Fixture(file)));
         }
         runner = game.engine.Find("Jugador");
         ASSERT_NE(runner, nullptr);
@@ -546,10 +546,7 @@ class ClaimFeel : public Drawn<int> {
         // The fifth level since the bar was last full.
         ValoresEstaticos::ProgresoDesbloqueo = 80;
         ValoresEstaticos::progresoTween = 80;
-        ScriptedInput script;
-        ASSERT_EQ(script.Load(WinningInput(GetParam()).string()), "");
-        for (const TouchEvent& event : script.events())
-            game.engine.input().Queue(event);
+        ASSERT_NO_FATAL_FAILURE(PlayScript(WinningInput(GetParam())));
     }
     // The card's pixels that its couple paints.
     std::vector<int> CouplePixels(const GameObject& card) {
