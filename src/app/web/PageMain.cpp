@@ -68,9 +68,13 @@ int main(int argc, char** argv) {
 
     // Never freed: it is the page's for as long as the page is open.
     auto* game = new PageGame;
+    // The page made the context at the size the window takes, and holds the canvas at it while
+    // SDL opens the window, so that its buffers are not made anew twice on the way.
+    EM_ASM({ Module.holdCanvasSize(true); });
+    error = game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
+    EM_ASM({ Module.holdCanvasSize(false); });
     // The browser compiles the shaders in its GPU process while the settings open and the
     // level is built here; they are waited for only before the first frame.
-    error = game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
     if (error.empty()) error = game->renderer.Start();
     if (error.empty()) error = OpenDataFolder(options);
     if (!error.empty()) return Fail(error);
