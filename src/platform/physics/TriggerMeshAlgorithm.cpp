@@ -9,6 +9,8 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/ContactCollector.h"
+#include "platform/physics/ContactRules.h"
+#include "platform/physics/PhysicsProxies.h"
 
 namespace {
 
@@ -38,6 +40,12 @@ class TouchingCores : public btConvexPenetrationDepthSolver {
 bool EitherTrigger(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
     return !a.getCollisionObject()->hasContactResponse() ||
            !b.getCollisionObject()->hasContactResponse();
+}
+
+bool HeardPair(const btCollisionObject& a, const btCollisionObject& b) {
+    if (a.getUserIndex() != kColliderProxy || b.getUserIndex() != kColliderProxy) return true;
+    return Heard(*static_cast<const ColliderProxy*>(a.getUserPointer()),
+                 *static_cast<const ColliderProxy*>(b.getUserPointer()));
 }
 
 // Passes every point on to the manifold and notes whether one of them touches.
@@ -128,7 +136,10 @@ btCollisionAlgorithm* TriggerMeshAlgorithm::CreateFunc::CreateCollisionAlgorithm
 TriggerMeshAlgorithm::TriggerMeshAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                                            const btCollisionObjectWrapper* body0,
                                            const btCollisionObjectWrapper* body1, bool swapped)
-    : btActivatingCollisionAlgorithm(info, body0, body1), manifold_(nullptr), swapped_(swapped) {
+    : btActivatingCollisionAlgorithm(info, body0, body1),
+      manifold_(nullptr),
+      swapped_(swapped),
+      heard_(HeardPair(*body0->getCollisionObject(), *body1->getCollisionObject())) {
     // The convex shape is the manifold's first body, as with Bullet's own algorithm.
     const btCollisionObjectWrapper* convex = swapped ? body1 : body0;
     const btCollisionObjectWrapper* mesh = swapped ? body0 : body1;
@@ -146,6 +157,7 @@ void TriggerMeshAlgorithm::processCollision(const btCollisionObjectWrapper* body
                                             const btCollisionObjectWrapper* body1,
                                             const btDispatcherInfo& info,
                                             btManifoldResult* result) {
+    if (!heard_) return;
     const btCollisionObjectWrapper& convex = swapped_ ? *body1 : *body0;
     const btCollisionObjectWrapper& mesh = swapped_ ? *body0 : *body1;
     const auto& surface = *static_cast<const btConcaveShape*>(mesh.getCollisionShape());
