@@ -93,25 +93,36 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
         pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
     for (const GameObject* object : drawn) {
         const SceneIndex::Entry& entry = index.Of(*object);
-        Rect rect = RectOf(entry.rect);
+        // Placing an element on screen walks up its parents: only what shows is placed.
+        const Image* image = entry.image;
+        if (image != nullptr &&
+            (!image->enabled() || image->color.a <= 0.0f || image->fillAmount <= 0.0f)) {
+            image = nullptr;
+        }
+        const Text* text = entry.text;
+        if (text != nullptr && (!text->enabled() || text->text.empty() || text->color.a <= 0.0f))
+            text = nullptr;
+        if (image == nullptr && text == nullptr) continue;
         const float grow = pop.root != nullptr && Inside(*object, *pop.root) ? pop.scale : 1.0f;
+        const float textHeight =
+            text != nullptr ? static_cast<float>(text->fontSize) * TextScale(entry.rect) * grow
+                            : 0.0f;
+        if (textHeight <= 0.0f) text = nullptr;
+        if (image == nullptr && text == nullptr) continue;
+        Rect rect = RectOf(entry.rect);
         if (grow != 1.0f) {
             rect.min = centre + (rect.min - centre) * grow;
             rect.max = centre + (rect.max - centre) * grow;
         }
-        if (const Image* image = entry.image; image && image->enabled()) {
+        if (image != nullptr) {
             glm::vec4 color = image->color;
             const Button* button = entry.button;
             if (button != nullptr && button->pressed())
                 color = glm::vec4(glm::vec3(color) * kPressedShade, color.a);
             AddImage(rect, color, ModeOf(image->sprite), image->fillAmount, out);
         }
-        if (const Text* text = entry.text;
-            text && text->enabled() && !text->text.empty() && text->color.a > 0.0f) {
-            AddText(rect, text->text,
-                    static_cast<float>(text->fontSize) * TextScale(entry.rect) * grow,
-                    text->alignment, text->color, out);
-        }
+        if (text != nullptr)
+            AddText(rect, text->text, textHeight, text->alignment, text->color, out);
     }
 }
 
