@@ -75,9 +75,14 @@ Routine Enemigos::DelayCorrer(bool seguir, float retraso) {
     _respawned = false;
 }
 
+bool Enemigos::HearsTrigger(int otherLayer) const {
+    return otherLayer == Capa::Meta || otherLayer == Capa::ColliderEnemigo ||
+           kReiniciosEnemigos.Find(otherLayer).has_value();
+}
+
 void Enemigos::OnTriggerEnter(Collider& other) {
-    if (_respawned) return;
     const int capa = other.gameObject().layer;
+    if (_respawned || !HearsTrigger(capa)) return;
     if (capa == Capa::Meta) {
         llegoAlaMeta.Raise(true);
         _enemigosFollower->SetFollow(false);

@@ -18,6 +18,8 @@ class Enemigos : public Component {
     void Awake() override;
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
+    // The finish, the layer that turns the collider back on and the obstacles that knock it down.
+    bool HearsTrigger(int otherLayer) const override;
 
     void LlamarFollower();
     void DejarDeCorrer();

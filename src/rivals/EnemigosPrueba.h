@@ -21,6 +21,8 @@ class EnemigosPrueba : public Component {
     void OnEnable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
+    // Only the obstacles that knock it down.
+    bool HearsTrigger(int otherLayer) const override;
 
     void LlamarFollower();
     void DejarCarrera();

@@ -15,6 +15,19 @@ bool SameFamily(const BodyProxy& a, const BodyProxy& b) {
     return false;
 }
 
+namespace {
+
+bool HearsLayer(const ColliderProxy& listener, int layer) {
+    if (layer < 0 || layer >= LayerMatrix::kLayers) return true;
+    return ((listener.heardLayers >> layer) & 1u) != 0;
+}
+
+}  // namespace
+
+bool Heard(const ColliderProxy& a, const ColliderProxy& b) {
+    return HearsLayer(a, b.layer) || HearsLayer(b, a.layer);
+}
+
 ContactKind Classify(const ColliderProxy& a, const ColliderProxy& b, const LayerMatrix& layers) {
     // Cheapest tests first: the broadphase asks this for every overlap of moving bounds.
     ContactKind kind = ContactKind::None;

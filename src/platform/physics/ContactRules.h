@@ -12,5 +12,9 @@ enum class ContactKind { None, Trigger, Collision };
 // family (nested in one another, or joined) never touch.
 ContactKind Classify(const ColliderProxy& a, const ColliderProxy& b, const LayerMatrix& layers);
 
+// Whether a component of either side reacts to a trigger enter of the pair (see
+// Component::HearsTrigger): a pair nobody hears can go untested.
+bool Heard(const ColliderProxy& a, const ColliderProxy& b);
+
 // One body is the other, encloses it, or is joined to it or to a body enclosing it.
 bool SameFamily(const BodyProxy& a, const BodyProxy& b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -58,6 +59,10 @@ struct ColliderProxy {
     bool trigger = false;
     bool bodyDynamic = false;
     bool readd = true;
+    // The layers of other objects whose trigger enters a component here reacts to (bit n for
+    // layer n), and how many components that was asked of; more components ask again.
+    std::uint32_t heardLayers = 0;
+    std::size_t listeners = 0;
 };
 
 // One enabled rigid body. Only a simulated body (dynamic and not held by a joint) is a Bullet

@@ -1,14 +1,19 @@
 #include "platform/physics/TriggerMeshAlgorithm.h"
 
+#include <algorithm>
 #include <new>
 
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btConvexPenetrationDepthSolver.h>
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/ContactCollector.h"
+#include "platform/physics/ContactRules.h"
+#include "platform/physics/PhysicsProxies.h"
+#include "platform/physics/SegmentTriangle.h"
 
 namespace {
 
@@ -40,6 +45,12 @@ bool EitherTrigger(const btCollisionObjectWrapper& a, const btCollisionObjectWra
            !b.getCollisionObject()->hasContactResponse();
 }
 
+bool HeardPair(const btCollisionObject& a, const btCollisionObject& b) {
+    if (a.getUserIndex() != kColliderProxy || b.getUserIndex() != kColliderProxy) return true;
+    return Heard(*static_cast<const ColliderProxy*>(a.getUserPointer()),
+                 *static_cast<const ColliderProxy*>(b.getUserPointer()));
+}
+
 // Passes every point on to the manifold and notes whether one of them touches.
 class TouchResult : public btManifoldResult {
   public:
@@ -57,16 +68,36 @@ class TouchResult : public btManifoldResult {
     bool touched = false;
 };
 
-// Tests the triangles Bullet's mesh finds near the shape, one by one, until one touches.
+// Bullet's distance query never reports two shapes as nearer than they are, and a triangle
+// farther than this beyond the reach of the manifold and of a touch adds nothing to the pair.
+constexpr btScalar kClearlyApart = 0.01f;
+
+// A capsule, as its core segment and radius in the mesh's frame, and how far from it a
+// triangle can be and still add a point.
+struct CapsuleReach {
+    btVector3 bottom;
+    btVector3 top;
+    btScalar radius;
+    btScalar reach;
+};
+
+// Tests the triangles Bullet's mesh finds near the shape, one by one, until one touches. A
+// triangle too far from a capsule to add anything is passed over without Bullet's query.
 class TriangleTests : public btTriangleCallback {
   public:
     TriangleTests(const btCollisionAlgorithmConstructionInfo& info,
                   const btCollisionObjectWrapper& convex, const btCollisionObjectWrapper& mesh,
-                  const btDispatcherInfo& dispatch, TouchResult& result)
-        : info_(info), convex_(convex), mesh_(mesh), dispatch_(dispatch), result_(result) {}
+                  const btDispatcherInfo& dispatch, TouchResult& result,
+                  const CapsuleReach* capsule)
+        : info_(info),
+          convex_(convex),
+          mesh_(mesh),
+          dispatch_(dispatch),
+          result_(result),
+          capsule_(capsule) {}
 
     void processTriangle(btVector3* corners, int part, int index) override {
-        if (result_.touched) return;
+        if (result_.touched || Apart(corners)) return;
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         triangle.setMargin(mesh_.getCollisionShape()->getMargin());
         btCollisionObjectWrapper wrap(&mesh_, &triangle, mesh_.getCollisionObject(),
@@ -99,11 +130,20 @@ class TriangleTests : public btTriangleCallback {
     }
 
   private:
+    bool Apart(const btVector3* corners) const {
+        if (capsule_ == nullptr) return false;
+        const btScalar axis = SegmentTriangleDistance(capsule_->bottom, capsule_->top, corners[0],
+                                                      corners[1], corners[2]);
+        const btScalar surfaces = axis - capsule_->radius - mesh_.getCollisionShape()->getMargin();
+        return axis >= 0 && surfaces > capsule_->reach;
+    }
+
     const btCollisionAlgorithmConstructionInfo& info_;
     const btCollisionObjectWrapper& convex_;
     const btCollisionObjectWrapper& mesh_;
     const btDispatcherInfo& dispatch_;
     TouchResult& result_;
+    const CapsuleReach* capsule_;
     TouchingCores cores_;
 };
 
@@ -128,7 +168,10 @@ btCollisionAlgorithm* TriggerMeshAlgorithm::CreateFunc::CreateCollisionAlgorithm
 TriggerMeshAlgorithm::TriggerMeshAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                                            const btCollisionObjectWrapper* body0,
                                            const btCollisionObjectWrapper* body1, bool swapped)
-    : btActivatingCollisionAlgorithm(info, body0, body1), manifold_(nullptr), swapped_(swapped) {
+    : btActivatingCollisionAlgorithm(info, body0, body1),
+      manifold_(nullptr),
+      swapped_(swapped),
+      heard_(HeardPair(*body0->getCollisionObject(), *body1->getCollisionObject())) {
     // The convex shape is the manifold's first body, as with Bullet's own algorithm.
     const btCollisionObjectWrapper* convex = swapped ? body1 : body0;
     const btCollisionObjectWrapper* mesh = swapped ? body0 : body1;
@@ -146,16 +189,17 @@ void TriggerMeshAlgorithm::processCollision(const btCollisionObjectWrapper* body
                                             const btCollisionObjectWrapper* body1,
                                             const btDispatcherInfo& info,
                                             btManifoldResult* result) {
+    if (!heard_) return;
     const btCollisionObjectWrapper& convex = swapped_ ? *body1 : *body0;
     const btCollisionObjectWrapper& mesh = swapped_ ? *body0 : *body1;
     const auto& surface = *static_cast<const btConcaveShape*>(mesh.getCollisionShape());
     manifold_->setBodies(convex.getCollisionObject(), mesh.getCollisionObject());
 
     // The shape's bounds in the mesh's frame, grown by the triangles' margin.
+    const btTransform inMesh = mesh.getWorldTransform().inverse() * convex.getWorldTransform();
     btVector3 low;
     btVector3 high;
-    convex.getCollisionShape()->getAabb(
-        mesh.getWorldTransform().inverse() * convex.getWorldTransform(), low, high);
+    convex.getCollisionShape()->getAabb(inMesh, low, high);
     const btScalar grow = surface.getMargin() + result->m_closestPointDistanceThreshold;
     low -= btVector3(grow, grow, grow);
     high += btVector3(grow, grow, grow);
@@ -165,7 +209,20 @@ void TriggerMeshAlgorithm::processCollision(const btCollisionObjectWrapper* body
     btCollisionAlgorithmConstructionInfo construction;
     construction.m_dispatcher1 = m_dispatcher;
     construction.m_manifold = manifold_;
-    TriangleTests tests(construction, convex, mesh, info, touch);
+    CapsuleReach capsule;
+    const bool isCapsule = convex.getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+    if (isCapsule) {
+        const auto& shape = *static_cast<const btCapsuleShape*>(convex.getCollisionShape());
+        const btVector3 half =
+            inMesh.getBasis().getColumn(shape.getUpAxis()) * shape.getHalfHeight();
+        capsule.bottom = inMesh.getOrigin() - half;
+        capsule.top = inMesh.getOrigin() + half;
+        capsule.radius = shape.getRadius();
+        capsule.reach =
+            std::max(manifold_->getContactBreakingThreshold(), ContactCollector::kTouchDistance) +
+            kClearlyApart;
+    }
+    TriangleTests tests(construction, convex, mesh, info, touch, isCapsule ? &capsule : nullptr);
     surface.processAllTriangles(&tests, low, high);
     touch.refreshContactPoints();
 }

@@ -10,7 +10,9 @@ class btPersistentManifold;
 // query (no extra points from perturbed copies, no search for the depth of a deep overlap),
 // and the triangles after the first one found touching are not tested at all. The manifold
 // keeps Bullet's rules of which points live on from step to step, so a pair starts and stops
-// touching when it did with the full contact maths.
+// touching when it did with the full contact maths. A pair that no component of either side
+// hears is not tested at all; it keeps its empty manifold, so that Bullet's order of the others,
+// which its solver follows, stays as it was.
 class TriggerMeshAlgorithm : public btActivatingCollisionAlgorithm {
   public:
     // Picks this algorithm for trigger pairs and Bullet's own convex-against-mesh one for the
@@ -42,4 +44,6 @@ class TriggerMeshAlgorithm : public btActivatingCollisionAlgorithm {
   private:
     btPersistentManifold* manifold_;
     bool swapped_;
+    // Settled for the pair's life: whatever decides it takes the colliders out of the world.
+    bool heard_;
 };

@@ -25,6 +25,10 @@ void Component::FixedUpdate() {
     ++gameObject_->quietFixedUpdates_;
 }
 
+bool Component::HearsTrigger(int) const {
+    return ownTriggerHandler_;
+}
+
 Component::~Component() {
     EndRoutines();
     StopListening();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <glm/fwd.hpp>
@@ -30,6 +32,21 @@ class Component : public Object {
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnCollisionEnter(Collision&) {}
     virtual void OnDestroy() {}
+    // Whether OnTriggerEnter does anything at all when the other collider's object is on
+    // `otherLayer`. Physics does not test the trigger pairs that no component of either side
+    // hears, so an override answers from the layer alone, once, when a collider enters the
+    // world, and its OnTriggerEnter returns at once for the layers it does not hear. By default
+    // a type hears every layer when it has an OnTriggerEnter of its own and none otherwise.
+    virtual bool HearsTrigger(int otherLayer) const;
+
+    // Makes a T that knows whether T has an OnTriggerEnter of its own.
+    template <typename T>
+    static std::unique_ptr<T> Create() {
+        auto component = std::make_unique<T>();
+        component->ownTriggerHandler_ =
+            !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+        return component;
+    }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -88,6 +105,8 @@ class Component : public Object {
     // Set the first time the type's Update (FixedUpdate) turns out to be the empty default.
     bool quietUpdate_ = false;
     bool quietFixedUpdate_ = false;
+    // Only Create knows the type; a component made some other way is taken to hear.
+    bool ownTriggerHandler_ = true;
     std::vector<RoutineState*> routines_;
     std::vector<EventBase*> heard_;
 };

@@ -145,13 +145,20 @@ void Engine::RunFixedSteps() {
            Time::time + kClockTolerance) {
         ++fixedSteps_;
         Time::deltaTime = static_cast<float>(kFixedStep);
-        const std::size_t count = objects_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            GameObject& object = *objects_[i];
+        // Objects made during the pass are not listed yet, so they are not visited.
+        if (fixedUpdatingStale_) {
+            ListBusy(fixedUpdating_, &GameObject::quietFixedUpdates_);
+            fixedUpdatingStale_ = false;
+        }
+        for (GameObject* listed : fixedUpdating_) {
+            GameObject& object = *listed;
             if (object.quietFixedUpdates_ == object.components_.size()) continue;
             for (std::size_t c = 0; c < object.components_.size(); ++c) {
                 Component& component = *object.components_[c];
                 if (component.started_ && component.effective_) component.FixedUpdate();
+            }
+            if (object.quietFixedUpdates_ == object.components_.size()) {
+                fixedUpdatingStale_ = true;
             }
         }
         physics_->FixedStep();
@@ -160,16 +167,36 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunUpdates() {
-    // Objects made during the pass are not started yet, so they are not visited.
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject& object = *objects_[i];
+    // Objects made during the pass are not listed yet (nor started), so they are not visited.
+    if (updatingStale_) {
+        ListBusy(updating_, &GameObject::quietUpdates_);
+        updatingStale_ = false;
+    }
+    for (GameObject* listed : updating_) {
+        GameObject& object = *listed;
         if (object.quietUpdates_ == object.components_.size()) continue;
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
             if (component.started_ && component.effective_) component.Update();
         }
+        if (object.quietUpdates_ == object.components_.size()) updatingStale_ = true;
     }
+}
+
+void Engine::ListBusy(std::vector<GameObject*>& list, std::size_t GameObject::*quiet) const {
+    list.clear();
+    for (const auto& object : objects_) {
+        if ((*object).*quiet != object->components_.size()) list.push_back(object.get());
+    }
+}
+
+void Engine::ListsChanged() {
+    updatingStale_ = true;
+    fixedUpdatingStale_ = true;
+}
+
+void Engine::ComponentAdded() {
+    ListsChanged();
 }
 
 void Engine::EndFrame() {
@@ -231,6 +258,7 @@ void Engine::FreeMarked() {
                    objects_.end());
     for (std::size_t i = 0; i < objects_.size(); ++i)
         objects_[i]->sceneOrder_ = static_cast<int>(i);
+    ListsChanged();
 }
 
 void Engine::UnloadScene() {
@@ -239,6 +267,7 @@ void Engine::UnloadScene() {
     for (auto& object : objects_)
         RunDestroyHooks(*object);
     objects_.clear();
+    ListsChanged();
     startQueue_.clear();
     anyMarked_ = false;
 }
@@ -354,6 +383,7 @@ GameObject* Engine::CreateObject(const std::string& name) {
 GameObject* Engine::Append(std::unique_ptr<GameObject> object) {
     object->sceneOrder_ = static_cast<int>(objects_.size());
     objects_.push_back(std::move(object));
+    ListsChanged();
     return objects_.back().get();
 }
 

@@ -91,6 +91,7 @@ class Engine final : public SceneServices {
     std::int64_t frame() const { return frame_; }
 
     void QueueStart(Component& component) override;
+    void ComponentAdded() override;
 
   private:
     void AdvanceClock(double dt);
@@ -106,6 +107,9 @@ class Engine final : public SceneServices {
     // Hands freshly assembled objects to the scene and runs their Awake and OnEnable.
     void Adopt(std::vector<std::unique_ptr<GameObject>>& made);
     GameObject* Append(std::unique_ptr<GameObject> object);
+    // Lists, in scene order, the objects not known to do nothing in Update (FixedUpdate).
+    void ListBusy(std::vector<GameObject*>& list, std::size_t GameObject::*quiet) const;
+    void ListsChanged();
     static void Disable(GameObject& object);
     static void RunDestroyHooks(GameObject& object);
 
@@ -113,6 +117,13 @@ class Engine final : public SceneServices {
 
     EngineOptions options_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects the Update and FixedUpdate passes visit, so that a scene full of decor costs
+    // them nothing; listed again before a pass once objects came or went, gained a component
+    // or turned out quiet.
+    std::vector<GameObject*> updating_;
+    std::vector<GameObject*> fixedUpdating_;
+    bool updatingStale_ = true;
+    bool fixedUpdatingStale_ = true;
     std::vector<Ref<Component>> startQueue_;
     bool anyMarked_ = false;
     // Services are declared before the objects' owner is torn down in ~Engine, which unloads

@@ -59,6 +59,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->gameObject_ = this;
     components_.push_back(std::move(component));
+    engine_.ComponentAdded();
     added->Refresh();
     return added;
 }

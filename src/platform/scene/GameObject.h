@@ -38,7 +38,7 @@ class GameObject final : public Object {
     Component* AddComponent(std::unique_ptr<Component> component);
     template <typename T>
     T* AddComponent() {
-        return static_cast<T*>(AddComponent(std::make_unique<T>()));
+        return static_cast<T*>(AddComponent(Component::Create<T>()));
     }
     template <typename T>
     T* GetComponent() const {

@@ -22,6 +22,8 @@ class SceneServices {
     virtual GameObject* Instantiate(TemplateRef source, const glm::vec3& position,
                                     const glm::quat& rotation) = 0;
     virtual void Destroy(GameObject* object) = 0;
+    // A component joined an object that may already be in the scene.
+    virtual void ComponentAdded() = 0;
 
     virtual PhysicsWorld& physics() = 0;
     virtual TrackSystem& tracks() = 0;

@@ -172,7 +172,7 @@ bool RegisterComponent(const char* name, Describe describe) {
     ComponentType type;
     type.name = name;
     type.type = typeid(T);
-    type.create = [] { return std::make_unique<T>(); };
+    type.create = []() -> std::unique_ptr<Component> { return Component::Create<T>(); };
     type.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     TypeBuilder<T> builder(type);
     describe(builder);

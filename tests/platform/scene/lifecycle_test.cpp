@@ -172,6 +172,22 @@ TEST_F(Lifecycle, AComponentAddedToAQuietObjectIsUpdated) {
     EXPECT_EQ(calls, (Calls{"late.Start", "late.Update", "late.Update"}));
 }
 
+// The objects the loop visits are listed again as objects come and go among quiet ones: the
+// rest keep scene order, and what is freed is no longer visited.
+TEST_F(Lifecycle, UpdatesKeepSceneOrderAsObjectsComeAndGoAmongQuietOnes) {
+    GameObject* gone = game.engine.CreateObject("gone");
+    AddProbe(gone, "g");
+    game.engine.CreateObject("quiet")->AddComponent<Component>();
+    AddProbe(game.engine.CreateObject("stays"), "s");
+    game.Frames(2);
+    game.engine.Destroy(gone);
+    game.Frames(1);
+    AddProbe(game.engine.CreateObject("late"), "l");
+    calls.clear();
+    game.Frames(2);
+    EXPECT_EQ(calls, (Calls{"l.Start", "s.Update", "l.Update", "s.Update", "l.Update"}));
+}
+
 // Contacts, followers and the UI all order by this number, so it must stay the object's place
 // in the scene once earlier objects are freed and new ones made.
 TEST_F(Lifecycle, SceneOrderIsThePlaceInTheSceneAfterObjectsAreFreed) {
