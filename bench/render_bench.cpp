@@ -101,6 +101,9 @@ void BM_PrepareShippedFrame(benchmark::State& state) {
     ShippedRace(engine, state);
     Renderer renderer;
     if (std::string error = renderer.Init(); !error.empty()) state.SkipWithError(error.c_str());
+    // The level's first frame builds its tracks and what is kept of the scene, a cost of loading
+    // the level as the simulation's own loading is left out of its frames.
+    renderer.Prepare(engine, static_cast<float>(kFrame));
     for (auto _ : state) {
         state.PauseTiming();
         engine.Tick(kFrame);

@@ -19,31 +19,42 @@ constexpr float kUpperArm = 0.145f;
 constexpr float kForearm = 0.135f;
 constexpr float kHeadCentre = 0.11f;
 
-const glm::vec3 kX(1.0f, 0.0f, 0.0f);
-const glm::vec3 kY(0.0f, 1.0f, 0.0f);
-const glm::vec3 kZ(0.0f, 0.0f, 1.0f);
 const Color kEyes(0.10f, 0.08f, 0.12f);
 
-glm::mat4 Rotation(float degrees, const glm::vec3& axis) {
-    return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis);
-}
+// A frame of the figure in world space, moved and turned in place: a step changes only the
+// columns it must, where a product with a whole matrix would cost several times as much, and a
+// straight joint costs nothing.
+class Frame {
+  public:
+    explicit Frame(const glm::mat4& matrix) : m_(matrix) {}
 
-// A third of a pose's joints are straight: their turn is the same matrix every time, so it is
-// worked out once.
-glm::mat4 Turn(float degrees, const glm::vec3& axis) {
-    static const glm::mat4 kStraight[3] = {Rotation(0.0f, kX), Rotation(0.0f, kY),
-                                           Rotation(0.0f, kZ)};
-    if (degrees == 0.0f && !std::signbit(degrees)) {
-        if (&axis == &kX) return kStraight[0];
-        if (&axis == &kY) return kStraight[1];
-        if (&axis == &kZ) return kStraight[2];
+    Frame& Move(const glm::vec3& by) {
+        m_[3] += m_[0] * by.x + m_[1] * by.y + m_[2] * by.z;
+        return *this;
     }
-    return Rotation(degrees, axis);
-}
+    Frame& TurnX(float degrees) { return Turn(degrees, 1, 2); }
+    Frame& TurnY(float degrees) { return Turn(degrees, 2, 0); }
+    Frame& TurnZ(float degrees) { return Turn(degrees, 0, 1); }
 
-glm::mat4 Move(const glm::vec3& by) {
-    return glm::translate(glm::mat4(1.0f), by);
-}
+    // Where a point of the frame lies, as a matrix carrying the frame's turn and scale there.
+    glm::mat4 At(const glm::vec3& point) const { return Frame(m_).Move(point).m_; }
+
+  private:
+    // The rotation from axis `a` toward axis `b`.
+    Frame& Turn(float degrees, int a, int b) {
+        if (degrees == 0.0f) return *this;
+        const float radians = glm::radians(degrees);
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        const glm::vec4 along = m_[a];
+        const glm::vec4 toward = m_[b];
+        m_[a] = along * c + toward * s;
+        m_[b] = toward * c - along * s;
+        return *this;
+    }
+
+    glm::mat4 m_;
+};
 
 Color Shade(const Color& color, float factor) {
     return Color(glm::vec4(glm::vec3(color) * factor, color.a));
@@ -52,31 +63,30 @@ Color Shade(const Color& color, float factor) {
 // A limb first swings out to its side (roll), then that swings forward and up (pitch), so an arm
 // raised high with some roll ends up and out, never across the head.
 
-// Puts parts into the lists through the figure's own frame.
+// Puts parts into the lists.
 class Parts {
   public:
-    Parts(const glm::mat4& figure, ShapeLists& out) : figure_(figure), out_(out) {}
+    explicit Parts(ShapeLists& out) : out_(out) {}
 
-    void Put(MeshShape shape, const glm::mat4& frame, const glm::vec3& centre,
-             const glm::vec3& size, const Color& color) {
+    void Put(MeshShape shape, const Frame& frame, const glm::vec3& centre, const glm::vec3& size,
+             const Color& color) {
         ShapeInstance instance;
-        instance.model = figure_ * frame * Move(centre);
+        instance.model = frame.At(centre);
         instance.size = glm::vec4(size, 0.0f);
         instance.color = color;
         out_.Add(shape, instance);
     }
     // A limb part hanging down from its joint along the frame's -Y.
-    void Limb(const glm::mat4& joint, float length, float thickness, const Color& color) {
+    void Limb(const Frame& joint, float length, float thickness, const Color& color) {
         Put(MeshShape::Capsule, joint, {0.0f, -length * 0.5f, 0.0f},
             {thickness, length + thickness, thickness}, color);
     }
 
   private:
-    glm::mat4 figure_;
     ShapeLists& out_;
 };
 
-void Head(Parts& parts, const glm::mat4& head, const FigureLook& look) {
+void Head(Parts& parts, const Frame& head, const FigureLook& look) {
     const glm::vec3 c(0.0f, kHeadCentre, -0.005f);
     parts.Put(MeshShape::Sphere, head, c, {0.20f, 0.215f, 0.205f}, look.skin);
     for (float side : {-1.0f, 1.0f})
@@ -119,33 +129,37 @@ void Head(Parts& parts, const glm::mat4& head, const FigureLook& look) {
     }
 }
 
-void Arms(Parts& parts, const glm::mat4& chest, const FigurePose& pose, const FigureLook& look,
+void Arms(Parts& parts, const Frame& chest, const FigurePose& pose, const FigureLook& look,
           float girth) {
     const Color sleeve = look.female ? look.skin : look.top;
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
-        const glm::mat4 shoulder =
-            chest * Move({sign * kShoulderSide * girth, kShoulderHeight, 0.0f}) *
-            Turn(pose.shoulderPitch[side], kX) * Turn(sign * pose.shoulderRoll[side], kZ) *
-            Turn(sign * pose.shoulderTwist[side], kY);
+        Frame shoulder = chest;
+        shoulder.Move({sign * kShoulderSide * girth, kShoulderHeight, 0.0f})
+            .TurnX(pose.shoulderPitch[side])
+            .TurnZ(sign * pose.shoulderRoll[side])
+            .TurnY(sign * pose.shoulderTwist[side]);
         parts.Limb(shoulder, kUpperArm, 0.072f * girth, sleeve);
-        const glm::mat4 elbow =
-            shoulder * Move({0.0f, -kUpperArm, 0.0f}) * Turn(pose.elbow[side], kX);
+        Frame elbow = shoulder;
+        elbow.Move({0.0f, -kUpperArm, 0.0f}).TurnX(pose.elbow[side]);
         parts.Limb(elbow, kForearm, 0.062f * girth, look.skin);
         parts.Put(MeshShape::Sphere, elbow, {0.0f, -kForearm - 0.01f, 0.0f}, glm::vec3(0.072f),
                   look.skin);
     }
 }
 
-void Legs(Parts& parts, const glm::mat4& body, const FigurePose& pose, const FigureLook& look,
+void Legs(Parts& parts, const Frame& body, const FigurePose& pose, const FigureLook& look,
           float girth) {
     const Color thigh = look.female ? look.skin : look.bottom;
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
-        const glm::mat4 hip = body * Move({sign * kHipSide * girth, kPelvis - 0.02f, 0.0f}) *
-                              Turn(pose.hipPitch[side], kX) * Turn(sign * pose.hipRoll[side], kZ);
+        Frame hip = body;
+        hip.Move({sign * kHipSide * girth, kPelvis - 0.02f, 0.0f})
+            .TurnX(pose.hipPitch[side])
+            .TurnZ(sign * pose.hipRoll[side]);
         parts.Limb(hip, kThigh, 0.095f * girth, thigh);
-        const glm::mat4 knee = hip * Move({0.0f, -kThigh, 0.0f}) * Turn(-pose.knee[side], kX);
+        Frame knee = hip;
+        knee.Move({0.0f, -kThigh, 0.0f}).TurnX(-pose.knee[side]);
         parts.Limb(knee, kShin, 0.08f * girth, look.female ? look.skin : look.bottom);
         parts.Put(MeshShape::Box, knee, {0.0f, -kShin + 0.005f, -0.03f},
                   {0.085f * girth, 0.06f, 0.15f}, look.shoes);
@@ -164,18 +178,23 @@ void FigureBuilder::Build(const glm::mat4& world, const glm::vec3& capsuleSize, 
     const float lift = anchor == FigureAnchor::Hips ? kPelvis : 0.0f;
     // Lying down brings the feet to the ground, up or down from wherever the anchor put them.
     const float drop = pose.toGround * (originAboveGround / height - lift);
-    const glm::mat4 figure =
-        world * glm::scale(glm::mat4(1.0f), glm::vec3(height)) * Move({0.0f, -lift, 0.0f});
-    Parts parts(figure, out);
+    Parts parts(out);
 
-    const glm::mat4 body = Move(pose.offset - glm::vec3(0.0f, drop, 0.0f)) *
-                           Move({0.0f, pose.pivot, 0.0f}) * Turn(pose.yaw, kY) *
-                           Turn(-(pose.pitch + pose.spin), kX) * Turn(-pose.roll, kZ) *
-                           Move({0.0f, -pose.pivot, 0.0f});
-    const glm::mat4 chest = body * Move({0.0f, kPelvis, 0.0f}) * Turn(pose.spineYaw, kY) *
-                            Turn(-pose.spinePitch, kX) * Turn(-pose.spineRoll, kZ);
-    const glm::mat4 head =
-        chest * Move({0.0f, kSpine, 0.0f}) * Turn(-pose.headPitch, kX) * Turn(-pose.headRoll, kZ);
+    Frame body(glm::scale(world, glm::vec3(height)));
+    body.Move({0.0f, -lift, 0.0f})
+        .Move(pose.offset - glm::vec3(0.0f, drop, 0.0f))
+        .Move({0.0f, pose.pivot, 0.0f})
+        .TurnY(pose.yaw)
+        .TurnX(-(pose.pitch + pose.spin))
+        .TurnZ(-pose.roll)
+        .Move({0.0f, -pose.pivot, 0.0f});
+    Frame chest = body;
+    chest.Move({0.0f, kPelvis, 0.0f})
+        .TurnY(pose.spineYaw)
+        .TurnX(-pose.spinePitch)
+        .TurnZ(-pose.spineRoll);
+    Frame head = chest;
+    head.Move({0.0f, kSpine, 0.0f}).TurnX(-pose.headPitch).TurnZ(-pose.headRoll);
 
     const glm::vec3 torso =
         look.female ? glm::vec3(0.20f, 0.30f, 0.14f) : glm::vec3(0.23f, 0.30f, 0.15f);

@@ -16,6 +16,8 @@ constexpr std::uint32_t kLeaf = 8;
 // Room for rounding: a bound misses a point only by more than this.
 constexpr float kSlack = 0.05f;
 constexpr float kSlackShare = 1.01f;
+// Room for rounding when a point is checked against the room of a search.
+constexpr float kRoomSlack = 0.01f;
 
 void Keep(std::optional<float>& best, float height, float limit) {
     if (height <= limit && (!best || height > *best)) best = height;
@@ -30,25 +32,33 @@ bool SameBits(const void* a, const void* b, std::size_t size) {
 void GroundProbe::ClearTracks() {
     tracks_.clear();
     nodes_.clear();
+    slant_ = 0.0f;
     tracksChanged_ = true;
     recall_ = false;
+    searchesHold_ = false;
 }
 
 void GroundProbe::AddTrack(const std::vector<TrackSample>& samples, float width) {
     Surface surface{&samples, width * 0.5f + 0.1f, -1};
-    if (!samples.empty())
+    if (!samples.empty()) {
         surface.root = Bound(surface, 0, static_cast<std::uint32_t>(samples.size()));
+        slant_ = std::max(slant_, nodes_[static_cast<std::size_t>(surface.root)].slant);
+    }
     tracks_.push_back(surface);
     tracksChanged_ = true;
     recall_ = false;
+    searchesHold_ = false;
 }
 
 void GroundProbe::BeginFrame() {
     before_.swap(asked_);
     asked_.clear();
+    reachedBefore_.swap(reached_);
+    reached_.clear();
     lastFloors_.swap(floors_);
     floors_.clear();
     recall_ = !tracksChanged_;
+    searchesHold_ = !tracksChanged_;
     tracksChanged_ = false;
     floorsChecked_ = false;
 }
@@ -69,20 +79,63 @@ std::optional<float> GroundProbe::Below(const glm::vec3& point) {
                    SameBits(floors_.data(), lastFloors_.data(), floors_.size() * sizeof(Floor)));
     }
     const std::size_t turn = asked_.size();
-    if (recall_ && turn < before_.size() && SameBits(&before_[turn].point, &point, sizeof point)) {
-        asked_.push_back(before_[turn]);
-    } else {
-        asked_.push_back({point, Find(point)});
+    const Asked* last = turn < before_.size() ? &before_[turn] : nullptr;
+    if (recall_ && last != nullptr && SameBits(&last->point, &point, sizeof point)) {
+        Asked again = *last;
+        Carry(again);
+        asked_.push_back(again);
+        return again.ground;
     }
-    return asked_.back().ground;
+    Asked now;
+    now.point = point;
+    const std::optional<float> onTracks = OnTracks(point, searchesHold_ ? last : nullptr, now);
+    now.ground = OnFloors(point, onTracks);
+    asked_.push_back(now);
+    return now.ground;
 }
 
-std::optional<float> GroundProbe::Find(const glm::vec3& point) const {
+void GroundProbe::Carry(Asked& asked) {
+    const auto first = static_cast<std::uint32_t>(reached_.size());
+    reached_.insert(reached_.end(), reachedBefore_.begin() + asked.first,
+                    reachedBefore_.begin() + asked.first + asked.count);
+    asked.first = first;
+}
+
+std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, const Asked* last, Asked& now) {
     std::optional<float> best;
     const float limit = point.y + kAbove;
-    for (const Surface& track : tracks_) {
-        if (track.root >= 0) Search(track, point, limit, best);
+    if (last != nullptr) {
+        const glm::vec3 moved = glm::abs(point - last->searched);
+        const float across = std::max(moved.x, moved.z) + slant_ * kSlackShare * moved.y;
+        if (across + kRoomSlack < last->room.across && moved.y + kRoomSlack < last->room.up) {
+            // Every run this point can lie on was reached by that search; the others stay
+            // out of reach, and the bounds never pass over a sample that holds the point.
+            now.searched = last->searched;
+            now.room = last->room;
+            now.first = last->first;
+            now.count = last->count;
+            Carry(now);
+            for (std::uint32_t i = now.first; i < now.first + now.count; ++i) {
+                const Reached& run = reached_[i];
+                const Node& leaf = nodes_[static_cast<std::size_t>(run.node)];
+                if (!Misses(leaf, point)) Run(tracks_[run.track], leaf, point, limit, best);
+            }
+            return best;
+        }
     }
+    now.searched = point;
+    now.room = Room{};
+    now.first = static_cast<std::uint32_t>(reached_.size());
+    for (std::uint32_t track = 0; track < tracks_.size(); ++track) {
+        if (tracks_[track].root >= 0) Search(track, point, limit, best, now.room);
+    }
+    now.count = static_cast<std::uint32_t>(reached_.size()) - now.first;
+    return best;
+}
+
+std::optional<float> GroundProbe::OnFloors(const glm::vec3& point,
+                                           std::optional<float> best) const {
+    const float limit = point.y + kAbove;
     for (const Floor& floor : floors_) {
         const glm::vec3 local = glm::vec3(floor.inverse * glm::vec4(point, 1.0f));
         if (std::abs(local.x) > floor.half.x || std::abs(local.z) > floor.half.y) continue;
@@ -91,30 +144,40 @@ std::optional<float> GroundProbe::Find(const glm::vec3& point) const {
     return best;
 }
 
-// Children are searched left first, so the samples are tried in their own order and the same
-// height wins as when every one of them is tried.
-void GroundProbe::Search(const Surface& track, const glm::vec3& point, float limit,
-                         std::optional<float>& best) const {
+// The highest ground wins whichever sample finds it first, so the runs may be tried in any order.
+void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limit,
+                         std::optional<float>& best, Room& room) {
+    const Surface& surface = tracks_[track];
     std::array<std::int32_t, 64> stack;
     std::size_t depth = 0;
-    stack[depth++] = track.root;
-    const std::vector<TrackSample>& samples = *track.samples;
+    stack[depth++] = surface.root;
     while (depth > 0) {
-        const Node& node = nodes_[static_cast<std::size_t>(stack[--depth])];
-        if (Misses(node, point)) continue;
+        const std::int32_t at = stack[--depth];
+        const Node& node = nodes_[static_cast<std::size_t>(at)];
+        if (Misses(node, point)) {
+            Narrow(node, point, room);
+            continue;
+        }
         if (node.left >= 0) {
             stack[depth++] = node.right;
             stack[depth++] = node.left;
             continue;
         }
-        for (std::uint32_t i = node.begin; i < node.end; ++i) {
-            const TrackSample& s = samples[i];
-            const glm::vec3 d = point - s.point;
-            const float along = glm::dot(d, s.tangent);
-            if (std::abs(along) > kAlong) continue;
-            if (std::abs(glm::dot(d, s.side)) > track.half) continue;
-            Keep(best, s.point.y + along * s.tangent.y, limit);
-        }
+        reached_.push_back({track, at});
+        Run(surface, node, point, limit, best);
+    }
+}
+
+void GroundProbe::Run(const Surface& surface, const Node& leaf, const glm::vec3& point, float limit,
+                      std::optional<float>& best) const {
+    const std::vector<TrackSample>& samples = *surface.samples;
+    for (std::uint32_t i = leaf.begin; i < leaf.end; ++i) {
+        const TrackSample& s = samples[i];
+        const glm::vec3 d = point - s.point;
+        const float along = glm::dot(d, s.tangent);
+        if (std::abs(along) > kAlong) continue;
+        if (std::abs(glm::dot(d, s.side)) > surface.half) continue;
+        Keep(best, s.point.y + along * s.tangent.y, limit);
     }
 }
 
@@ -130,6 +193,22 @@ bool GroundProbe::Misses(const Node& node, const glm::vec3& point) const {
     const float reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
     return point.x < node.low.x - reach || point.x > node.high.x + reach ||
            point.z < node.low.y - reach || point.z > node.high.y + reach;
+}
+
+// A point higher by less than the floor's margin still floats above the node's lowest ground.
+// Across, the node's reach grows by at most its slant times the height moved, so a point that moves
+// less than its margin across, less that growth, still lies outside the grown box.
+void GroundProbe::Narrow(const Node& node, const glm::vec3& point, Room& room) const {
+    const float floorMargin = node.floor - (point.y + kAbove + kSlack);
+    if (floorMargin > 0.0f) {
+        room.up = std::min(room.up, floorMargin);
+        return;
+    }
+    const float rise = std::max(std::abs(point.y - node.lowest), std::abs(point.y - node.highest));
+    const float reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
+    const float outside = std::max({node.low.x - reach - point.x, point.x - node.high.x - reach,
+                                    node.low.y - reach - point.z, point.z - node.high.y - reach});
+    room.across = std::min(room.across, outside);
 }
 
 std::int32_t GroundProbe::Bound(Surface& surface, std::uint32_t begin, std::uint32_t end) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -14,7 +15,9 @@
 // Every shape asks once a frame, and most of them stand still: a frame whose ground is the
 // last one's answers a question asked in the same place, in the same turn, from memory. The
 // rest is found through bounds over runs of track samples, which pass over the stretches of
-// track that cannot lie under the point.
+// track that cannot lie under the point; a point asked again in its turn near where it was
+// searched last (a character running, a swinging blade) tries again only the runs that search
+// reached, as long as it has not come nearer to any other than the search had room for.
 class GroundProbe {
   public:
     // Forgets the tracks.
@@ -65,16 +68,45 @@ class GroundProbe {
         std::int32_t root;
     };
 
+    // A run of samples at the bottom of a search, on track `track`.
+    struct Reached {
+        std::uint32_t track;
+        std::int32_t node;
+    };
+
+    // How far a point may move from where a search was made and still meet no run that search
+    // passed over: across (the larger of x and z, plus the runs' slant times the height moved)
+    // and up.
+    struct Room {
+        float across = std::numeric_limits<float>::max();
+        float up = std::numeric_limits<float>::max();
+    };
+
     struct Asked {
         glm::vec3 point;
         std::optional<float> ground;
+        // The search the answer came from: where it was made, its room, and the runs it
+        // reached, [first, first + count) of reached_.
+        glm::vec3 searched;
+        Room room;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
 
     std::int32_t Bound(Surface& surface, std::uint32_t begin, std::uint32_t end);
     bool Misses(const Node& node, const glm::vec3& point) const;
-    void Search(const Surface& surface, const glm::vec3& point, float limit,
-                std::optional<float>& best) const;
-    std::optional<float> Find(const glm::vec3& point) const;
+    // How far the point is from meeting a node it misses (Misses true), into `room`.
+    void Narrow(const Node& node, const glm::vec3& point, Room& room) const;
+    // Reached runs go into reached_.
+    void Search(std::uint32_t track, const glm::vec3& point, float limit,
+                std::optional<float>& best, Room& room);
+    void Run(const Surface& surface, const Node& leaf, const glm::vec3& point, float limit,
+             std::optional<float>& best) const;
+    // Copies the runs a search of the last frame reached, as this frame's.
+    void Carry(Asked& asked);
+    // The tracks' answer, searched anew or through the runs of the last search of this turn.
+    std::optional<float> OnTracks(const glm::vec3& point, const Asked* last, Asked& now);
+    std::optional<float> OnFloors(const glm::vec3& point, std::optional<float> best) const;
 
     std::vector<Surface> tracks_;
     std::vector<Node> nodes_;
@@ -82,6 +114,12 @@ class GroundProbe {
     std::vector<Floor> lastFloors_;
     std::vector<Asked> asked_;
     std::vector<Asked> before_;
+    std::vector<Reached> reached_;
+    std::vector<Reached> reachedBefore_;
+    // The steepest slant of any run.
+    float slant_ = 0.0f;
+    // The tracks are the last frame's: its searches still hold.
+    bool searchesHold_ = false;
     bool tracksChanged_ = true;
     bool recall_ = false;
     bool floorsChecked_ = false;

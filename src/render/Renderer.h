@@ -101,6 +101,8 @@ class Renderer {
     GlMesh screen_;
 
     FontAtlas font_;
+    // Keeps the layout of the texts it has drawn.
+    UiBuilder ui_{font_};
     UiDrawer uiDrawer_;
     TrackDrawer tracks_;
     SceneIndex index_;

@@ -29,16 +29,20 @@ constexpr float kSeaBelowTrack = 4.0f;
 // Higher than this above the ground, a character under another one's object rides on it.
 constexpr float kRidingHeight = 0.5f;
 
-// A rider: told so by its Animator, held by a connected joint, or hanging from another
-// character's object high above the ground (a partner placed on a rival's back).
-bool Rides(const SceneIndex::Entry& entry, float aboveGround) {
+// A rider told so by its Animator or held by a connected joint, whatever the ground.
+bool Held(const SceneIndex::Entry& entry) {
     const Animator* animator = entry.animator;
     if (animator != nullptr && animator->GetBool("Cargada")) return true;
     for (const FixedJoint* joint : entry.joints) {
         if (joint->enabled() && joint->connectedBody.get() != nullptr) return true;
     }
-    if (animator == nullptr || aboveGround < kRidingHeight) return false;
-    return entry.animatorAbove;
+    return false;
+}
+
+// The other rider: one hanging from another character's object high above the ground (a partner
+// placed on a rival's back).
+bool HangsHigh(const SceneIndex::Entry& entry, float aboveGround) {
+    return entry.animator != nullptr && aboveGround >= kRidingHeight && entry.animatorAbove;
 }
 
 bool Visible(const GameObject& object) {
@@ -101,9 +105,9 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
         ParticleBuilder::Emit(effect->preset, world, effect->playTime(), seed, out.particles);
     }
     AddSea(tracks, eye, out);
-    SortByDistance(out.opaque, eye, false);
-    SortByDistance(out.surfaces, eye, true);
-    SortByDistance(out.transparent, eye, true);
+    SortByDistance(out.opaque, orders_[0], eye, false);
+    SortByDistance(out.surfaces, orders_[1], eye, true);
+    SortByDistance(out.transparent, orders_[2], eye, true);
     figures_.Sweep();
 }
 
@@ -141,26 +145,35 @@ void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float 
     const Animator* animator = item.entry->animator;
     const CharacterFigure* crowd = item.entry->crowd;
     glm::mat4 world = index.World(object);
-    const auto groundUnder = [this](const glm::mat4& at) {
-        return ground_.Below(glm::vec3(at[3]) + glm::vec3(0.0f, 0.05f, 0.0f));
+    // Asked only when something needs it: a rider sitting up on a back neither lies down nor
+    // casts a shadow.
+    std::optional<float> ground;
+    bool asked = false;
+    const auto askGround = [&](const glm::mat4& at) {
+        ground = ground_.Below(glm::vec3(at[3]) + glm::vec3(0.0f, 0.05f, 0.0f));
+        asked = true;
     };
-    std::optional<float> ground = groundUnder(world);
-    const float height = glm::vec3(world[3]).y - ground.value_or(glm::vec3(world[3]).y);
-    const bool carried = Rides(*item.entry, ground ? height : 0.0f);
+    bool carried = Held(*item.entry);
+    if (!carried) {
+        askGround(world);
+        const float height = glm::vec3(world[3]).y - ground.value_or(glm::vec3(world[3]).y);
+        carried = HangsHigh(*item.entry, ground ? height : 0.0f);
+    }
     MotionChoice choice =
         FigureMotions::Choose(animator, carried, crowd != nullptr && crowd->walking());
     const bool limp = choice.motion == Motion::Limp;
     const bool rider = carried || limp;
     if (limp) {
         world = Upright(world);
-        ground = groundUnder(world);
+        askGround(world);
     }
     glm::vec3 size = item.renderer->size;
     if (rider) size.y /= FigureBuilder::kSeatedShare;
     const glm::vec3 origin(world[3]);
-    const float aboveGround = ground ? origin.y - *ground : 0.0f;
-    if (limp && ground && aboveGround < size.y * 0.6f) choice.motion = Motion::Sprawled;
+    if (limp && ground && origin.y - *ground < size.y * 0.6f) choice.motion = Motion::Sprawled;
     const FigurePose pose = figures_.Advance(object, choice, Time::time, dt);
+    if (!asked && pose.toGround != 0.0f) askGround(world);
+    const float aboveGround = ground ? origin.y - *ground : 0.0f;
     const FigureAnchor anchor = rider ? FigureAnchor::Hips : FigureAnchor::Feet;
     const FigureLook look = crowd != nullptr ? FigureLook::Worn(*crowd)
                                              : item.entry->names->Dress(*item.renderer, carried);
@@ -191,7 +204,8 @@ void SceneCollector::AddShape(const SceneIndex& index, const Item& item, FrameDr
     const GameObject& object = *item.entry->object;
     const MeshRenderer& renderer = *item.renderer;
     ShapeInstance instance;
-    instance.model = windUp_.Of(object) * index.World(object);
+    instance.model = index.World(object);
+    if (windUp_.any()) instance.model = windUp_.Of(object) * instance.model;
     instance.size = glm::vec4(renderer.size, static_cast<float>(item.surface));
     instance.color = item.surface == SurfaceLook::Plain
                          ? glm::vec4(renderer.color)
@@ -247,35 +261,42 @@ void SceneCollector::AddSea(const TrackDrawer& tracks, const glm::vec3& eye, Fra
     out.backdrop.push_back(sea);
 }
 
-// Each distance is taken once rather than at every comparison; sorting the distances does the
-// same comparisons as sorting the instances by them, so the order comes out the same.
-void SceneCollector::SortByDistance(ShapeLists& lists, const glm::vec3& eye, bool farFirst) {
-    for (auto& list : lists.byShape) {
-        byDistance_.clear();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            byDistance_.push_back(
-                {glm::distance(glm::vec3(list[i].model[3]), eye), static_cast<std::uint32_t>(i)});
+// From one frame to the next the scene moves little, so each list starts from the order its
+// instances took last time and an insertion sort has next to nothing to move. Squared distances
+// order the instances as the distances do and need no root.
+void SceneCollector::SortByDistance(ShapeLists& lists, Orders& last, const glm::vec3& eye,
+                                    bool farFirst) {
+    for (std::size_t shape = 0; shape < lists.byShape.size(); ++shape) {
+        std::vector<ShapeInstance>& list = lists.byShape[shape];
+        std::vector<std::uint32_t>& order = last[shape];
+        const auto count = static_cast<std::uint32_t>(list.size());
+        keys_.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const glm::vec3 d = glm::vec3(list[i].model[3]) - eye;
+            const float key = glm::dot(d, d);
+            keys_[i] = farFirst ? -key : key;
         }
-        if (farFirst) {
-            std::sort(byDistance_.begin(), byDistance_.end(),
-                      [](const Keyed& a, const Keyed& b) { return a.distance > b.distance; });
-        } else {
-            std::sort(byDistance_.begin(), byDistance_.end(),
-                      [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; });
+        if (order.size() != count) {
+            order.resize(count);
+            for (std::uint32_t i = 0; i < count; ++i)
+                order[i] = i;
         }
-        // Each instance moves once, along the cycles of the order; a place done points at itself.
-        for (std::uint32_t start = 0; start < byDistance_.size(); ++start) {
-            if (byDistance_[start].at == start) continue;
-            const ShapeInstance first = list[start];
-            std::uint32_t to = start;
-            for (std::uint32_t from = byDistance_[to].at; from != start;
-                 from = byDistance_[to].at) {
-                list[to] = list[from];
-                byDistance_[to].at = to;
-                to = from;
-            }
-            list[to] = first;
-            byDistance_[to].at = to;
+        const auto before = [this](std::uint32_t a, std::uint32_t b) {
+            return keys_[a] < keys_[b];
+        };
+        // A list whose make-up changed could cost an insertion sort the square of its length.
+        std::size_t moves = 0;
+        for (std::uint32_t i = 1; i < count && moves <= 4 * count; ++i) {
+            const std::uint32_t at = order[i];
+            std::uint32_t j = i;
+            for (; j > 0 && before(at, order[j - 1]); --j, ++moves)
+                order[j] = order[j - 1];
+            order[j] = at;
         }
+        if (moves > 4 * count) std::sort(order.begin(), order.end(), before);
+        sorted_.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            sorted_[i] = list[order[i]];
+        list.swap(sorted_);
     }
 }

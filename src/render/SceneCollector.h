@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -73,7 +74,9 @@ class SceneCollector {
     // `strength` 0..1: fainter for what hangs higher above the ground.
     void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out) const;
     void AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const;
-    void SortByDistance(ShapeLists& lists, const glm::vec3& eye, bool farFirst);
+    // Where each instance of a list went last frame, by shape.
+    using Orders = std::array<std::vector<std::uint32_t>, kShapeCount>;
+    void SortByDistance(ShapeLists& lists, Orders& last, const glm::vec3& eye, bool farFirst);
 
     FigureAnimator figures_;
     GroundProbe ground_;
@@ -85,9 +88,8 @@ class SceneCollector {
     std::vector<Item> items_;
     // Each playing effect with the seed its particles are drawn from.
     std::vector<std::pair<const ParticleSystem*, std::uint32_t>> effects_;
-    struct Keyed {
-        float distance;
-        std::uint32_t at;
-    };
-    std::vector<Keyed> byDistance_;
+    // Opaque, surfaces, see-through.
+    std::array<Orders, 3> orders_;
+    std::vector<float> keys_;
+    std::vector<ShapeInstance> sorted_;
 };

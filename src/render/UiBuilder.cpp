@@ -61,12 +61,28 @@ bool Light(const glm::vec4& color) {
 
 UiBuilder::Mode UiBuilder::ModeOf(const std::string& sprite) {
     if (sprite.empty()) return kPlain;
-    if (sprite == "circle") return kCircle;
-    if (sprite == "bar" || sprite == "pill") return kPill;
-    if (sprite == "star") return kStar;
-    if (sprite == "heart") return kHeart;
-    if (sprite == "coin") return kCoin;
-    if (sprite == "bubble") return kBubble;
+    // By the first letter, so that most names are told apart without a comparison.
+    switch (sprite[0]) {
+        case 'c':
+            if (sprite == "circle") return kCircle;
+            if (sprite == "coin") return kCoin;
+            break;
+        case 'b':
+            if (sprite == "bar") return kPill;
+            if (sprite == "bubble") return kBubble;
+            break;
+        case 'p':
+            if (sprite == "pill") return kPill;
+            break;
+        case 's':
+            if (sprite == "star") return kStar;
+            break;
+        case 'h':
+            if (sprite == "heart") return kHeart;
+            break;
+        default:
+            break;
+    }
     return kRounded;
 }
 
@@ -77,24 +93,36 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
         pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
     for (const GameObject* object : drawn) {
         const SceneIndex::Entry& entry = index.Of(*object);
-        Rect rect = RectOf(entry.rect);
+        // Placing an element on screen walks up its parents: only what shows is placed.
+        const Image* image = entry.image;
+        if (image != nullptr &&
+            (!image->enabled() || image->color.a <= 0.0f || image->fillAmount <= 0.0f)) {
+            image = nullptr;
+        }
+        const Text* text = entry.text;
+        if (text != nullptr && (!text->enabled() || text->text.empty() || text->color.a <= 0.0f))
+            text = nullptr;
+        if (image == nullptr && text == nullptr) continue;
         const float grow = pop.root != nullptr && Inside(*object, *pop.root) ? pop.scale : 1.0f;
+        const float textHeight =
+            text != nullptr ? static_cast<float>(text->fontSize) * TextScale(entry.rect) * grow
+                            : 0.0f;
+        if (textHeight <= 0.0f) text = nullptr;
+        if (image == nullptr && text == nullptr) continue;
+        Rect rect = RectOf(entry.rect);
         if (grow != 1.0f) {
             rect.min = centre + (rect.min - centre) * grow;
             rect.max = centre + (rect.max - centre) * grow;
         }
-        if (const Image* image = entry.image; image && image->enabled()) {
+        if (image != nullptr) {
             glm::vec4 color = image->color;
             const Button* button = entry.button;
             if (button != nullptr && button->pressed())
                 color = glm::vec4(glm::vec3(color) * kPressedShade, color.a);
             AddImage(rect, color, ModeOf(image->sprite), image->fillAmount, out);
         }
-        if (const Text* text = entry.text; text && text->enabled()) {
-            AddText(rect, text->text,
-                    static_cast<float>(text->fontSize) * TextScale(entry.rect) * grow,
-                    text->alignment, text->color, out);
-        }
+        if (text != nullptr)
+            AddText(rect, text->text, textHeight, text->alignment, text->color, out);
     }
 }
 
@@ -117,6 +145,24 @@ float UiBuilder::Measure(const std::vector<std::uint32_t>& codepoints, float sca
         if (i + 1 < codepoints.size()) width += font_.Kerning(codepoints[i], codepoints[i + 1]);
     }
     return width * scale;
+}
+
+const std::vector<UiBuilder::Line>& UiBuilder::Wrapped(const std::string& text, float scale,
+                                                       float maxWidth) const {
+    for (const Wrapping& known : wrappings_) {
+        if (known.scale == scale && known.maxWidth == maxWidth && known.text == text)
+            return known.lines;
+    }
+    Wrapping made{text, scale, maxWidth, Wrap(text, scale, maxWidth)};
+    if (wrappings_.size() < kWrappingsKept) {
+        wrappings_.push_back(std::move(made));
+        return wrappings_.back().lines;
+    }
+    // The oldest goes.
+    Wrapping& slot = wrappings_[nextWrapping_];
+    nextWrapping_ = (nextWrapping_ + 1) % kWrappingsKept;
+    slot = std::move(made);
+    return slot.lines;
 }
 
 // Breaks at line ends and, where a line would leave its rectangle, at the last space before.
@@ -157,7 +203,7 @@ void UiBuilder::AddText(const Rect& rect, const std::string& text, float pixelHe
                         std::vector<UiVertex>& out) const {
     if (text.empty() || pixelHeight <= 0.0f || color.a <= 0.0f) return;
     const float scale = pixelHeight / FontAtlas::kBakeHeight;
-    const std::vector<Line> lines = Wrap(text, scale, std::max(rect.size().x, 1.0f));
+    const std::vector<Line>& lines = Wrapped(text, scale, std::max(rect.size().x, 1.0f));
     const float lineHeight = font_.lineHeight() * scale;
     // The block of lines sits in the middle of the rectangle.
     float baseline = rect.center().y + lineHeight * static_cast<float>(lines.size()) * 0.5f -

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,21 @@ class UiBuilder {
         float width = 0.0f;
     };
 
+    // A text laid out into lines, the same from one frame to the next: the last few are kept.
+    struct Wrapping {
+        std::string text;
+        float scale = 0.0f;
+        float maxWidth = 0.0f;
+        std::vector<Line> lines;
+    };
+    static constexpr std::size_t kWrappingsKept = 16;
+
+    // Good until the next call.
+    const std::vector<Line>& Wrapped(const std::string& text, float scale, float maxWidth) const;
     std::vector<Line> Wrap(const std::string& text, float scale, float maxWidth) const;
     float Measure(const std::vector<std::uint32_t>& codepoints, float scale) const;
 
     const FontAtlas& font_;
+    mutable std::vector<Wrapping> wrappings_;
+    mutable std::size_t nextWrapping_ = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "render/FontAtlas.h"
 #include "render/Renderer.h"
+#include "render/UiBuilder.h"
 
 namespace {
 
@@ -132,6 +133,43 @@ TEST_F(FontAtlasFile, BakingNeedsATrueTypeFont) {
     EXPECT_NE(atlas.Bake((folder_ / "none.ttf").string()).find("none.ttf: cannot be opened"),
               std::string::npos);
     EXPECT_NE(atlas.Bake(notFont.string()).find("not.ttf: not a TrueType font"), std::string::npos);
+}
+
+// A builder that keeps the line breaks of the texts it drew must lay out each text as a new one
+// would, whatever it drew before: a text that grows, a narrower rectangle, another size, an
+// older text back.
+TEST(UiText, AKeptLayoutIsTheOneANewBuilderMakes) {
+    FontAtlas font;
+    ASSERT_EQ(font.Load(Renderer::kFontAtlas), "");
+    const UiBuilder kept(font);
+    struct Step {
+        std::string text;
+        float width;
+        float height;
+    };
+    std::vector<Step> steps = {{"MANTEN PARA CORRER", 900, 60},    {"MANTEN PARA CORRER", 900, 60},
+                               {"MANTEN PARA CORRER", 300, 60},    {"MANTEN PARA CORRER", 300, 90},
+                               {"MANTEN PARA CORRER YA", 300, 90}, {"300", 400, 70},
+                               {"MANTEN PARA CORRER", 900, 60}};
+    // More texts than are kept, so the oldest have gone when the first comes back.
+    for (int i = 0; i < 20; ++i)
+        steps.push_back({std::to_string(i * 7), 400, 70});
+    steps.push_back({"MANTEN PARA CORRER", 300, 60});
+    for (const Step& step : steps) {
+        const Rect rect{{100.0f, 500.0f}, {100.0f + step.width, 700.0f}};
+        std::vector<UiVertex> fromKept;
+        std::vector<UiVertex> fromNew;
+        kept.AddText(rect, step.text, step.height, TextAlignment::Center, glm::vec4(1.0f),
+                     fromKept);
+        UiBuilder(font).AddText(rect, step.text, step.height, TextAlignment::Center,
+                                glm::vec4(1.0f), fromNew);
+        ASSERT_EQ(fromKept.size(), fromNew.size()) << step.text << " " << step.width;
+        ASSERT_FALSE(fromKept.empty());
+        for (std::size_t i = 0; i < fromKept.size(); ++i) {
+            EXPECT_EQ(fromKept[i].position, fromNew[i].position)
+                << step.text << " " << step.width << " " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -141,6 +142,69 @@ TEST(GroundProbe, FindsWhatEverySampleFindsOnSlopesBendsAndClimbs) {
             }
         }
         EXPECT_GT(found, 100) << c.name;
+    }
+}
+
+// Points asked frame after frame in the same turns, each moving a little (a runner along the
+// track, a blade swinging out over an edge and back, something bobbing up through the surface,
+// one leaping from far off onto the track): the memory of the last search must answer what every
+// sample answers.
+TEST(GroundProbe, PointsMovingFromFrameToFrameFindWhatEverySampleFinds) {
+    const struct {
+        const char* name;
+        Track track;
+    } tracks[] = {
+        {"flat", Track("main", {{0, 2, 0}, {0, 2, -60}}, 4.0f)},
+        {"steep slide", Track("tobogan", {{0, 30, 0}, {0, 15, -15}, {4, 0, -30}}, 3.0f)},
+        {"bend", Track("main", {{0, 0, 0}, {0, 1, -20}, {20, 3, -25}, {25, 3, 0}}, 5.0f)},
+        {"straight up",
+         Track("main", {{0, 0, 0}, {0, 0, -5}, {0, 20, -5.01f}, {0, 20, -10}}, 3.0f)},
+    };
+    const auto along = [](const std::vector<TrackSample>& samples, float share) {
+        const std::size_t at =
+            std::min(samples.size() - 1, static_cast<std::size_t>(share * samples.size()));
+        return samples[at].point;
+    };
+    const struct {
+        const char* name;
+        glm::vec3 (*at)(const std::vector<TrackSample>&, int, decltype(along)&);
+    } paths[] = {
+        {"runs along",
+         [](const auto& s, int f, auto& on) { return on(s, f / 400.0f) + glm::vec3(0, 0.6f, 0); }},
+        {"swings over an edge",
+         [](const auto& s, int f, auto& on) {
+             return on(s, 0.5f) + glm::vec3(4.0f * std::sin(f * 0.07f), 0.5f, 0);
+         }},
+        {"bobs through the surface",
+         [](const auto& s, int f, auto& on) {
+             return on(s, 0.3f) + glm::vec3(0.5f, 1.5f * std::sin(f * 0.05f), 0);
+         }},
+        {"leaps on from far off",
+         [](const auto& s, int f, auto& on) {
+             const float k = std::min(1.0f, f / 200.0f);
+             return on(s, 0.7f) + glm::vec3(30.0f * (1 - k), 8.0f * (1 - k) + 0.2f, 0);
+         }},
+    };
+    for (const auto& t : tracks) {
+        const auto samples = TrackMeshBuilder::Samples(t.track);
+        GroundProbe probe;
+        probe.AddTrack(samples, t.track.width());
+        int found = 0;
+        for (int frame = 0; frame < 400; ++frame) {
+            probe.BeginFrame();
+            for (const auto& path : paths) {
+                const glm::vec3 point = path.at(samples, frame, along);
+                const auto expected = EverySample(samples, t.track.width(), point);
+                const auto height = probe.Below(point);
+                ASSERT_EQ(height.has_value(), expected.has_value())
+                    << t.name << ", " << path.name << ", frame " << frame;
+                if (!expected) continue;
+                ++found;
+                ASSERT_EQ(std::memcmp(&*height, &*expected, sizeof(float)), 0)
+                    << t.name << ", " << path.name << ", frame " << frame;
+            }
+        }
+        EXPECT_GT(found, 400) << t.name;
     }
 }
 

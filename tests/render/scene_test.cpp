@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "platform/physics/FixedJoint.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/view/Animator.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/MeshRenderer.h"
 #include "platform/view/ParticleSystem.h"
 #include "render/FigureLook.h"
 #include "render/FigureMotions.h"
+#include "render/SceneCollector.h"
 #include "render/SceneIndex.h"
 #include "render/SurfaceKind.h"
+#include "render/TrackDrawer.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -176,6 +182,72 @@ TEST(SceneIndex, FollowsObjectsThatComeGoGainPartsAndMove) {
         EXPECT_EQ(index.entries()[i].object, game.engine.objects()[i].get()) << i;
     EXPECT_EQ(index.Of(*later).shapes.size(), 2u);
     EXPECT_EQ(index.Of(*later).animator, nullptr);
+}
+
+// The lists start each frame from the order of the last one: whatever the scene did in between,
+// every list must hold exactly what is drawn, nearest first (opaque) or farthest first
+// (see-through).
+TEST(SceneCollector, EveryFrameSortsItsListsWhateverTheLastOneWas) {
+    TestGame game;
+    SceneIndex index;
+    TrackDrawer tracks;
+    SceneCollector collector;
+    FrameDraw frame;
+    struct Step {
+        const char* what;
+        std::vector<float> depths;
+        std::vector<bool> shown;
+        std::vector<bool> seeThrough;
+    };
+    const std::vector<Step> steps = {
+        {"in a row", {10, 12, 14, 16, 18, 20}, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}},
+        {"reversed", {20, 18, 16, 14, 12, 10}, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}},
+        {"two pass each other", {20, 18, 14, 16, 12, 10}, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}},
+        {"one gone", {20, 18, 14, 16, 12, 10}, {1, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}},
+        {"one back, same count", {20, 18, 14, 16, 12, 10}, {1, 1, 1, 0, 1, 1}, {0, 0, 0, 0, 0, 0}},
+        {"some see-through", {11, 19, 13, 17, 15, 21}, {1, 1, 1, 1, 1, 1}, {1, 0, 1, 0, 1, 1}},
+        {"shuffled", {15, 21, 11, 19, 13, 17}, {1, 1, 1, 1, 1, 1}, {1, 1, 0, 0, 1, 0}},
+    };
+    std::vector<GameObject*> boxes;
+    for (std::size_t i = 0; i < steps[0].depths.size(); ++i) {
+        boxes.push_back(game.engine.CreateObject("Caja" + std::to_string(i)));
+        boxes.back()->AddComponent<MeshRenderer>();
+    }
+    const auto distances = [](const std::vector<ShapeInstance>& list, const glm::vec3& eye) {
+        std::vector<float> out;
+        for (const ShapeInstance& instance : list)
+            out.push_back(glm::distance(glm::vec3(instance.model[3]), eye));
+        return out;
+    };
+    for (const Step& step : steps) {
+        std::vector<float> opaque;
+        std::vector<float> seeThrough;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i]->SetActive(step.shown[i]);
+            boxes[i]->transform.localPosition = {0.3f * static_cast<float>(i), 0.0f,
+                                                 -step.depths[i]};
+            boxes[i]->GetComponent<MeshRenderer>()->color.a = step.seeThrough[i] ? 0.5f : 1.0f;
+        }
+        index.Sync(game.engine);
+        const glm::vec3 eye = game.engine.cameras().view().position;
+        collector.Collect(game.engine, index, tracks, eye, 1.0f / 60.0f, frame);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!step.shown[i]) continue;
+            const float distance = glm::distance(glm::vec3(boxes[i]->transform.localPosition), eye);
+            (step.seeThrough[i] ? seeThrough : opaque).push_back(distance);
+        }
+        const auto box = static_cast<std::size_t>(MeshShape::Box);
+        const std::vector<float> drawnOpaque = distances(frame.opaque.byShape[box], eye);
+        const std::vector<float> drawnSeeThrough = distances(frame.transparent.byShape[box], eye);
+        std::sort(opaque.begin(), opaque.end());
+        std::sort(seeThrough.begin(), seeThrough.end(), std::greater<>());
+        ASSERT_EQ(drawnOpaque.size(), opaque.size()) << step.what;
+        ASSERT_EQ(drawnSeeThrough.size(), seeThrough.size()) << step.what;
+        for (std::size_t i = 0; i < opaque.size(); ++i)
+            EXPECT_NEAR(drawnOpaque[i], opaque[i], 1e-4f) << step.what << " " << i;
+        for (std::size_t i = 0; i < seeThrough.size(); ++i)
+            EXPECT_NEAR(drawnSeeThrough[i], seeThrough[i], 1e-4f) << step.what << " " << i;
+    }
 }
 
 }  // namespace

@@ -132,10 +132,12 @@ std::string CheckStart(const RunOptions& options, SceneCheck scenes) {
     return CheckBuild(options, scenes);
 }
 
-std::string OpenDataFolder(const RunOptions& options) {
+std::string OpenDataFolder(const RunOptions& options, StoreOpening opening) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
     const fs::path folder = DataFolder::Get();
-    if (std::string error = Prefs::Open(folder); !error.empty()) {
+    const std::string error =
+        opening == StoreOpening::AtOnce ? Prefs::Open(folder) : Prefs::OpenWhenNeeded(folder);
+    if (!error.empty()) {
         return "data folder " + EchoToken(folder.string()) + ": " + error;
     }
     return {};

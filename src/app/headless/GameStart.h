@@ -17,10 +17,14 @@ enum class SceneCheck { Every, None };
 // it names (each one built and thrown away) and the levels asked for. Empty text when all is
 // there; otherwise where and what is wrong.
 std::string CheckStart(const RunOptions& options, SceneCheck scenes = SceneCheck::Every);
+// When the settings open: at once, or, in a folder with no store yet (a first visit of the
+// page, whose first frame should not wait), when a value is first written or the front end calls
+// Prefs::OpenPending.
+enum class StoreOpening { AtOnce, WhenNeeded };
 // Takes the data folder the flags name for this copy of the game and opens its settings. Empty
 // text on success; otherwise the message naming the folder and why it cannot be used (another
 // copy uses it, it cannot be written ...).
-std::string OpenDataFolder(const RunOptions& options);
+std::string OpenDataFolder(const RunOptions& options, StoreOpening opening = StoreOpening::AtOnce);
 // Gives the engine its build, the level's scene and its scripted finger. Empty text on
 // success; otherwise what could not be loaded.
 std::string StartGame(const LevelPlay& play, Engine& engine);

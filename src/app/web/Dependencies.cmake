@@ -16,9 +16,11 @@ foreach(name nlohmann glm CLI stb fmt)
   file(CREATE_LINK "/usr/include/${name}" "${web_headers}/${name}" SYMBOLIC)
 endforeach()
 
-# A bad level file must be an error message, not an abort.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# A bad level file must be an error message, not an abort. WebAssembly's own exceptions cost
+# nothing until one is thrown, where emulating them wraps every call that may throw in a trip
+# through JavaScript (a good share of the levels' time under node) and makes a larger download.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 add_library(SQLite::SQLite3 STATIC IMPORTED)
 set_target_properties(SQLite::SQLite3 PROPERTIES

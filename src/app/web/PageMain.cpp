@@ -28,6 +28,7 @@ struct PageGame {
     Renderer renderer;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<PlayLoop> loop;
+    int framesShown = 0;
 };
 
 // The message the desktop prints, on the page (the console has it already) in place of a
@@ -44,6 +45,9 @@ int Fail(const std::string& message) {
 
 void Frame(void* data) {
     auto* game = static_cast<PageGame*>(data);
+    // A first visit's store, put off so that the first frame did not wait for it, is made at the
+    // start of the next one, once the first has gone to the screen.
+    if (game->framesShown++ > 0) Prefs::OpenPending();
     const PlayLoop::Outcome outcome = game->loop->Frame();
     // Scripts on the page (the browser test among them) can time a finger by the game's clock.
     EM_ASM({ Module.gameTime = $0; }, Time::time);
@@ -68,11 +72,16 @@ int main(int argc, char** argv) {
 
     // Never freed: it is the page's for as long as the page is open.
     auto* game = new PageGame;
-    // The browser compiles the shaders in its GPU process while the settings open and the
-    // level is built here; they are waited for only before the first frame.
+    // The page made the context at the size the window takes, and holds the canvas at it while
+    // SDL opens the window, so that its buffers are not made anew twice on the way.
+    EM_ASM({ Module.holdCanvasSize(true); });
     error = game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
+    EM_ASM({ Module.holdCanvasSize(false); });
+    // The browser compiles the shaders in its GPU process while the settings open (on a first
+    // visit, only after the first frame) and the level is built here; they are waited for only
+    // before the first frame.
     if (error.empty()) error = game->renderer.Start();
-    if (error.empty()) error = OpenDataFolder(options);
+    if (error.empty()) error = OpenDataFolder(options, StoreOpening::WhenNeeded);
     if (!error.empty()) return Fail(error);
     // The browser keeps only what was copied to IndexedDB, so every committed write is.
     Prefs::OnCommitted([] { EM_ASM({ Module.saveStore(); }); });

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonNumber.h"
 #include "platform/scene/JsonReader.h"
+#include "platform/scene/ParsedFiles.h"
 #include "platform/scene/TemplateLibrary.h"
 
 namespace {
@@ -74,11 +75,11 @@ std::string SceneBuilder::Label(const GameObject& object, const nlohmann::json& 
 
 std::string SceneBuilder::BuildSceneText(const std::string& text, const std::string& file,
                                          std::vector<std::unique_ptr<GameObject>>& out) {
-    nlohmann::json scene;
-    if (std::string error = JsonReader::Parse(text, scene); !error.empty()) {
+    std::shared_ptr<const nlohmann::json> scene;
+    if (std::string error = ParsedFiles::Parse(file, text, scene); !error.empty()) {
         return file + ": " + error;
     }
-    return BuildScene(scene, file, out);
+    return BuildScene(*scene, file, out);
 }
 
 std::string SceneBuilder::BuildScene(const nlohmann::json& scene, const std::string& file,
@@ -129,12 +130,7 @@ std::string SceneBuilder::BuildObject(const nlohmann::json& desc, IdScope& scope
 
 std::string SceneBuilder::BuildPlain(const nlohmann::json& desc, IdScope& scope, GameObject* parent,
                                      GameObject*& made) {
-    if (out_->size() >= kMaxObjects) {
-        // The file to blame is the scene or template this builder builds, not the one whose
-        // object happened to be the last straw.
-        return scopes_.front().file + ": more than " + std::to_string(kMaxObjects) +
-               " objects in one scene or copy";
-    }
+    if (out_->size() >= kMaxObjects) return TooManyObjects();
     out_->push_back(std::make_unique<GameObject>(engine_));
     made = out_->back().get();
     if (parent != nullptr) made->SetParent(parent, false);
@@ -163,6 +159,13 @@ std::string SceneBuilder::BuildPlain(const nlohmann::json& desc, IdScope& scope,
     return {};
 }
 
+std::string SceneBuilder::TooManyObjects() const {
+    // The file to blame is the scene or template this builder builds, not the one whose object
+    // happened to be the last straw.
+    return scopes_.front().file + ": more than " + std::to_string(kMaxObjects) +
+           " objects in one scene or copy";
+}
+
 std::string SceneBuilder::BuildPlaced(const nlohmann::json& desc, IdScope& scope,
                                       GameObject* parent, GameObject*& made) {
     if (!desc["template"].is_string()) {
@@ -171,12 +174,14 @@ std::string SceneBuilder::BuildPlaced(const nlohmann::json& desc, IdScope& scope
     }
     const std::string name = desc["template"].get<std::string>();
     std::string error;
-    TemplateRef source = templates_.Load(name, error);
+    SceneBuilder::FirstCopy first;
+    TemplateRef source = templates_.Load(name, error, &first);
     if (source == nullptr) return scope.file + ": " + error;
 
     IdScope& inner = scopes_.emplace_back();
     inner.file = source->file;
-    error = BuildObject(*source->root, inner, parent, made);
+    error = first.builder != nullptr ? TakeCopy(first, inner, parent, made)
+                                     : BuildObject(*source->root, inner, parent, made);
     if (!error.empty()) return error;
 
     // The placing file's own values go on top of the template's.
@@ -229,6 +234,24 @@ std::string SceneBuilder::BuildPlaced(const nlohmann::json& desc, IdScope& scope
             if (!error.empty()) return error;
         }
     }
+    return {};
+}
+
+// The copy was built from the template alone, as this builder would build it here, and already
+// has its fields; it joins this build as if built in place.
+std::string SceneBuilder::TakeCopy(FirstCopy& copy, IdScope& inner, GameObject* parent,
+                                   GameObject*& made) {
+    if (out_->size() + copy.objects.size() > kMaxObjects) return TooManyObjects();
+    SceneBuilder& from = *copy.builder;
+    made = copy.objects.front().get();
+    if (parent != nullptr) made->SetParent(parent, false);
+    inner.ids = std::move(from.scopes_.front().ids);
+    labels_.merge(from.labels_);
+    files_.merge(from.files_);
+    given_.merge(from.given_);
+    for (auto& object : copy.objects)
+        out_->push_back(std::move(object));
+    copy.objects.clear();
     return {};
 }
 
@@ -337,7 +360,6 @@ std::string SceneBuilder::AddComponents(const nlohmann::json& list, const IdScop
 
 std::string SceneBuilder::SetFields() {
     // Every required field must be given somewhere (by the template or by the placing file).
-    std::map<std::pair<const Component*, std::string>, bool> given;
     for (const PendingField& field : pending_) {
         const FieldRule* rule = field.type->FindField(field.name);
         context_.scope = field.scope;
@@ -345,7 +367,7 @@ std::string SceneBuilder::SetFields() {
         if (!error.empty()) {
             return Where(*field.scope, field.object, field.type->name, field.name) + ": " + error;
         }
-        given[{field.component, field.name}] = true;
+        given_.emplace(field.component, field.name);
     }
     for (const auto& object : *out_) {
         for (const auto& owned : object->components()) {
@@ -359,7 +381,7 @@ std::string SceneBuilder::SetFields() {
                 }
             }
             for (const FieldRule& rule : type->fields) {
-                if (rule.required && !given.count({&component, rule.name})) {
+                if (rule.required && !given_.count({&component, rule.name})) {
                     return files_[object.get()] + ": object " + labels_[object.get()] +
                            ", component " + type->name + ", field '" + rule.name +
                            "': required field missing";

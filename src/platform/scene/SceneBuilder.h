@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -32,6 +34,13 @@ class SceneBuilder {
     // by the service that registered it, before the objects are built.
     using SectionReader = std::function<std::string(const nlohmann::json&, LoadContext&)>;
     static void RegisterSection(const std::string& key, SectionReader reader);
+
+    // The copy a template's check built as the template was loaded, with the builder that made
+    // it: the scene that placed the template takes it as its copy instead of building another.
+    struct FirstCopy {
+        std::unique_ptr<SceneBuilder> builder;
+        std::vector<std::unique_ptr<GameObject>> objects;
+    };
 
     SceneBuilder(SceneServices& engine, TemplateLibrary& templates);
 
@@ -61,6 +70,8 @@ class SceneBuilder {
                            GameObject*& made);
     std::string BuildPlaced(const nlohmann::json& desc, IdScope& scope, GameObject* parent,
                             GameObject*& made);
+    std::string TakeCopy(FirstCopy& copy, IdScope& inner, GameObject* parent, GameObject*& made);
+    std::string TooManyObjects() const;
     // Object keys shared by plain objects and overrides of placed ones; on a placed copy the
     // listed components merge into the template's own.
     std::string ApplyObjectKeys(const nlohmann::json& desc, const IdScope& scope,
@@ -81,4 +92,7 @@ class SceneBuilder {
     std::vector<std::unique_ptr<GameObject>>* out_ = nullptr;
     std::map<const GameObject*, std::string> labels_;
     std::map<const GameObject*, std::string> files_;
+    // The fields given somewhere (by a template or by the file placing it), which SetFields
+    // checks every required one against.
+    std::set<std::pair<const Component*, std::string>> given_;
 };

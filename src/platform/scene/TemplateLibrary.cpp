@@ -1,11 +1,9 @@
 #include "platform/scene/TemplateLibrary.h"
 
-#include <vector>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/JsonReader.h"
+#include "platform/scene/ParsedFiles.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/TextFile.h"
 
@@ -30,7 +28,8 @@ std::string TemplateLibrary::NestedTooDeep(const std::string& file) {
            " objects, counting the templates placed in each other";
 }
 
-TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
+TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error,
+                                  SceneBuilder::FirstCopy* first) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.get();
     if (auto it = failed_.find(name); it != failed_.end()) {
         error = it->second;
@@ -53,13 +52,13 @@ TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
         failed_[name] = error;
         return nullptr;
     }
-    nlohmann::json parsed;
-    if (std::string problem = JsonReader::Parse(text, parsed); !problem.empty()) {
+    std::shared_ptr<const nlohmann::json> parsed;
+    if (std::string problem = ParsedFiles::Parse(path.string(), text, parsed); !problem.empty()) {
         error = file + ": " + problem;
         failed_[name] = error;
         return nullptr;
     }
-    if (!parsed.is_object()) {
+    if (!parsed->is_object()) {
         error = file + ": not a template (expected one JSON object)";
         failed_[name] = error;
         return nullptr;
@@ -67,16 +66,19 @@ TemplateRef TemplateLibrary::Load(const std::string& name, std::string& error) {
     auto made = std::make_unique<Template>();
     made->name = name;
     made->file = file;
-    made->root = std::make_shared<const nlohmann::json>(std::move(parsed));
+    made->root = std::move(parsed);
 
     loading_.insert(name);
     std::string problem;
     {
         // A template named by a field of the one being checked is loaded inside this check.
         Nesting deeper(*this);
-        std::vector<std::unique_ptr<GameObject>> scratch;
-        SceneBuilder builder(engine_, *this);
-        problem = deeper.TooDeep() ? NestedTooDeep(file) : builder.BuildCopy(*made, scratch);
+        SceneBuilder::FirstCopy scratch;
+        SceneBuilder::FirstCopy& copy = first != nullptr ? *first : scratch;
+        copy.builder = std::make_unique<SceneBuilder>(engine_, *this);
+        problem =
+            deeper.TooDeep() ? NestedTooDeep(file) : copy.builder->BuildCopy(*made, copy.objects);
+        if (!problem.empty()) copy = SceneBuilder::FirstCopy{};
     }
     loading_.erase(name);
     if (!problem.empty()) {

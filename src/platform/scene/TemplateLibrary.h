@@ -6,12 +6,13 @@
 #include <set>
 #include <string>
 
+#include "platform/scene/SceneBuilder.h"
 #include "platform/scene/Template.h"
 
 class SceneServices;
 
-// The templates of assets/, loaded by name on first use and checked by building a throwaway
-// copy, so that every later copy of them builds.
+// The templates of assets/, loaded by name on first use and checked by building a copy, so that
+// every later copy of them builds.
 class TemplateLibrary {
   public:
     // Objects nest at most this deep, counting across the templates they place and the templates
@@ -35,8 +36,11 @@ class TemplateLibrary {
     TemplateLibrary(SceneServices& engine, std::filesystem::path folder)
         : engine_(engine), folder_(std::move(folder)) {}
 
-    // None (with the reason in `error`) when the template is missing or broken.
-    TemplateRef Load(const std::string& name, std::string& error);
+    // None (with the reason in `error`) when the template is missing or broken. The first load
+    // checks the template by building a copy of it; with `first`, that copy is handed over there
+    // rather than thrown away.
+    TemplateRef Load(const std::string& name, std::string& error,
+                     SceneBuilder::FirstCopy* first = nullptr);
     // The refusal of a file whose objects sit past kMaxNesting.
     static std::string NestedTooDeep(const std::string& file);
 

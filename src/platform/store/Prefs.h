@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ class Prefs {
     // cannot keep settings (another copy of the game uses it, it cannot be written ...), and
     // values live in memory only.
     static std::string Open(const std::filesystem::path& dataDir);
+    // Open for a page whose first frame should not wait for the store: a folder that holds a
+    // store opens at once, as with Open. One that holds none has only defaults to give, so its
+    // store is made when the first value is written or OpenPending is called, whichever comes
+    // first; every write is still committed before it is announced.
+    static std::string OpenWhenNeeded(const std::filesystem::path& dataDir);
+    // Makes the store that OpenWhenNeeded put off; nothing when none waits. A folder that then
+    // cannot keep settings is logged, and values live in memory only.
+    static void OpenPending();
     // Goes back to an empty store in memory.
     static void Close();
     // Called after every write the open store committed: a page copies its file system to
@@ -30,5 +39,7 @@ class Prefs {
 
   private:
     static std::unique_ptr<PrefsStore>& Current();
+    // The folder whose store OpenWhenNeeded put off.
+    static std::optional<std::filesystem::path>& Pending();
     static std::function<void()>& Committed();
 };

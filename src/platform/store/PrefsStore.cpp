@@ -181,6 +181,19 @@ std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
     return std::unique_ptr<PrefsStore>(new PrefsStore({}));
 }
 
+bool PrefsStore::InFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kFileName;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) return true;
+    for (const char* suffix : kSideSuffixes) {
+        if (std::filesystem::exists(
+                std::filesystem::symlink_status(WithSuffix(file, suffix), error))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 PrefsStore::~PrefsStore() {
@@ -234,6 +247,9 @@ std::string PrefsStore::OpenFile() {
 }
 
 PrefsStore::Outcome PrefsStore::Connect() {
+    // A store this makes holds nothing to examine or to load: a first run asks nothing more of
+    // SQLite than to set it up and prove it writes.
+    const bool made = !InFolder(file_.parent_path());
     int rc =
         sqlite3_open_v2(file_.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
@@ -245,12 +261,12 @@ PrefsStore::Outcome PrefsStore::Connect() {
     // Until the file is known to be ours, closing must not fold a log into it: a damaged file
     // is kept aside exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Outcome outcome = Examine();
+    Outcome outcome = made ? Outcome{FileState::Ready, {}} : Examine();
     if (outcome.state == FileState::Ready) outcome = Configure();
-    if (outcome.state == FileState::Ready) outcome = ProveWritable();
+    if (outcome.state == FileState::Ready) outcome = ProveWritable(made);
     if (outcome.state != FileState::Ready) return outcome;
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    LoadValues();
+    if (!made) LoadValues();
     return outcome;
 }
 
@@ -301,8 +317,9 @@ PrefsStore::Outcome PrefsStore::Configure() {
 // A folder that only looks writable (a read-only mount, a side file that is a directory, a
 // size limit) would otherwise let a whole level play and then lose its money: one real commit
 // at start shows it works. Writing the version number back as it is changes no value.
-PrefsStore::Outcome PrefsStore::ProveWritable() {
-    FirstRow version = QueryText(db_, "PRAGMA user_version");
+PrefsStore::Outcome PrefsStore::ProveWritable(bool made) {
+    // A store made just now is at version 0.
+    FirstRow version = made ? FirstRow{SQLITE_OK, "0"} : QueryText(db_, "PRAGMA user_version");
     if (version.rc != SQLITE_OK) return Failure(version.rc);
     const std::string same = "BEGIN IMMEDIATE; PRAGMA user_version = " +
                              (version.text.empty() ? std::string("0") : version.text) + "; COMMIT";

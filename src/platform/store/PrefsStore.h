@@ -29,6 +29,8 @@ class PrefsStore {
                                             std::string& error);
     // A store that never touches the disk, for runs and tools that never open one.
     static std::unique_ptr<PrefsStore> InMemory();
+    // Whether the folder holds any file of a store (the store itself or its side files).
+    static bool InFolder(const std::filesystem::path& folder);
 
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -59,7 +61,7 @@ class PrefsStore {
     Outcome Connect();
     Outcome Examine();
     Outcome Configure();
-    Outcome ProveWritable();
+    Outcome ProveWritable(bool made);
     Outcome Failure(int rc) const;
     void Disconnect();
     std::string ReplaceDamaged(const std::string& reason);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,86 @@ TEST(Templates, CopiesAreBuiltAndStartedLikeSceneObjects) {
     // References inside a copy name the copy's own objects.
     EXPECT_EQ(probe->target->parent(), copy);
     EXPECT_EQ(probe->target->transform.position(), glm::vec3(4, 1, 0));
+}
+
+// A template's load checks it with a copy, which the scene that placed it keeps; a second
+// placing builds its own. Both are copies of their own, in file order, with their own values.
+TEST(Templates, EveryPlacingIsACopyOfItsOwn) {
+    TestGame game(Root());
+    ASSERT_EQ(game.engine.LoadSceneText(R"({"objects": [
+        {"template": "Couple", "id": "a", "name": "A"},
+        {"template": "Couple", "id": "b", "name": "B", "position": [5, 0, 0],
+         "components": [{"type": "Probe", "speed": 9.0}],
+         "overrides": {"partner": {"tag": "Rubia"}}},
+        {"name": "Pointer", "components": [
+          {"type": "Probe", "target": "#a.partner", "points": [1, 2], "other": "#b.partner"}]}
+    ]})",
+                                        "twice.json"),
+              "");
+    std::vector<std::string> order;
+    for (const auto& object : game.engine.objects())
+        order.push_back(object->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "Partner", "B", "Partner", "Pointer"}));
+
+    for (const char* name : {"A", "B"}) {
+        GameObject* root = game.engine.Find(name);
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->children().size(), 1u);
+        GameObject* partner = root->children()[0];
+        EXPECT_EQ(root->GetComponent<Probe>()->target.get(), partner) << name;
+        EXPECT_EQ(partner->GetComponent<Probe>()->target.get(), partner) << name;
+    }
+    GameObject* a = game.engine.Find("A");
+    GameObject* b = game.engine.Find("B");
+    EXPECT_FLOAT_EQ(a->GetComponent<Probe>()->speed, 2.0f);
+    EXPECT_FLOAT_EQ(b->GetComponent<Probe>()->speed, 9.0f);
+    EXPECT_EQ(a->children()[0]->tag, "");
+    EXPECT_EQ(b->children()[0]->tag, "Rubia");
+    EXPECT_EQ(b->children()[0]->transform.position(), glm::vec3(5, 1, 0));
+    auto* pointer = game.engine.Find("Pointer")->GetComponent<Probe>();
+    EXPECT_EQ(pointer->target.get(), a->children()[0]);
+    EXPECT_EQ(pointer->other.get(), b->children()[0]->GetComponent<Probe>());
+}
+
+// A folder of this test process holding levels/ and assets/, written anew by each test.
+std::filesystem::path ScratchRoot(const std::string& name) {
+    const std::filesystem::path root =
+        TestGame::WriteScratch(name + ".marker", "").parent_path() / name;
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "assets");
+    std::filesystem::create_directories(root / "levels");
+    return root;
+}
+
+// The copy that checks a template has only the template to go on: what the placing file adds
+// does not make a template whole that a copy made later in play would lack.
+TEST(Templates, OneThatOnlyItsPlacingFileCompletesIsRefused) {
+    const std::filesystem::path root = ScratchRoot("half");
+    std::ofstream(root / "assets" / "Half.json")
+        << R"({"name": "Half", "components": [{"type": "Probe", "points": [1, 2]}]})";
+    TestGame game(root);
+    EXPECT_EQ(game.engine.LoadSceneText(R"({"objects": [{"template": "Half", "id": "h",
+        "components": [{"type": "Probe", "target": "#h"}]}]})",
+                                        "half.json"),
+              "half.json: assets/Half.json: object 'Half', component Probe, field 'target': "
+              "required field missing");
+    EXPECT_TRUE(game.engine.objects().empty());
+}
+
+// Files are parsed once for all the games of a process, yet each game reads them: one that
+// changed between two games is built as it is now.
+TEST(LoadedFiles, ChangedBetweenTwoGamesOfAProcessAreBuiltAsTheyAreNow) {
+    const std::filesystem::path root = ScratchRoot("changed");
+    for (const std::string name : {"First", "Second"}) {
+        std::ofstream(root / "assets" / "Named.json") << R"({"name": ")" << name << R"("})";
+        std::ofstream(root / "levels" / "scene.json")
+            << R"({"objects": [{"template": "Named"}, {"name": ")" << name << R"(Plain"}]})";
+        TestGame game(root);
+        ASSERT_EQ(game.engine.LoadSceneFile(root / "levels" / "scene.json"), "");
+        EXPECT_NE(game.engine.Find(name), nullptr) << name;
+        EXPECT_NE(game.engine.Find(name + "Plain"), nullptr) << name;
+        EXPECT_EQ(game.engine.objects().size(), 2u) << name;
+    }
 }
 
 TEST(Templates, AMissingOrBrokenResourceIsNoneWithAReason) {

@@ -288,6 +288,65 @@ TEST_F(PrefsTest, EveryCommittedWriteIsAnnouncedOnce) {
     Prefs::OnCommitted(nullptr);
 }
 
+// A page's first visit: a folder with no store gets none until a value is written or the page
+// asks for it, and every write is still committed before it is announced.
+TEST_F(PrefsTest, AStorePutOffUntilNeededIsMadeByTheFirstWrite) {
+    int committed = 0;
+    Prefs::OnCommitted([&committed] { ++committed; });
+    EXPECT_EQ(Prefs::OpenWhenNeeded(dir_), "");
+    EXPECT_EQ(Prefs::GetInt("money", 3), 3);
+    EXPECT_TRUE(fs::is_empty(dir_));
+    Prefs::SetInt("money", 40);
+    EXPECT_EQ(committed, 1);
+    EXPECT_TRUE(fs::exists(File("prefs.db")));
+    Prefs::OnCommitted(nullptr);
+    Prefs::Close();
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("money", -1), 40);
+}
+
+TEST_F(PrefsTest, AStorePutOffUntilNeededIsMadeWhenThePageAsks) {
+    EXPECT_EQ(Prefs::OpenWhenNeeded(dir_), "");
+    Prefs::OpenPending();
+    EXPECT_TRUE(fs::exists(File("prefs.db")));
+    Prefs::OpenPending();
+    Prefs::SetInt("laps", 2);
+    Prefs::Close();
+    // Closing forgets a store still put off: nothing is made afterwards.
+    const fs::path other = dir_ / "other";
+    Prefs::OpenWhenNeeded(other);
+    Prefs::Close();
+    Prefs::OpenPending();
+    Prefs::SetInt("laps", 5);
+    EXPECT_FALSE(fs::exists(other));
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("laps", -1), 2);
+}
+
+TEST_F(PrefsTest, AFolderThatHoldsAStoreOpensAtOnceEvenWhenItCouldWait) {
+    Prefs::Open(dir_);
+    Prefs::SetInt("money", 7);
+    Prefs::Close();
+    EXPECT_EQ(Prefs::OpenWhenNeeded(dir_), "");
+    EXPECT_EQ(Prefs::GetInt("money", -1), 7);
+}
+
+// The folder's fault shows only when the store is made: it is logged and play goes on in memory.
+TEST_F(PrefsTest, AStorePutOffThatCannotBeMadeIsLoggedAndValuesStayInMemory) {
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    AsOrdinaryUser([&] {
+        LogCapture log;
+        EXPECT_EQ(Prefs::OpenWhenNeeded(dir_), "");
+        Prefs::SetInt("money", 5);
+        EXPECT_EQ(Prefs::GetInt("money", -1), 5);
+        EXPECT_EQ(log.Containing("cannot keep settings in prefs.db").size(), 1u);
+        Prefs::Close();
+    });
+    EXPECT_TRUE(fs::is_empty(dir_));
+}
+
 TEST_F(PrefsTest, AWriteSurvivesTheGameBeingKilled) {
     ChildResult child = RunInChild([this] {
         Prefs::Open(dir_);
@@ -570,6 +629,30 @@ TEST_F(FullDiskTest, OnlyTheWriteThatWorksIsAnnounced) {
     });
     ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
     EXPECT_EQ(child.report, "0 then 1");
+}
+
+// A first run has no file to examine, yet it proves the folder keeps what is written as any
+// other run does, before a level plays and its money is lost.
+TEST_F(PrefsTest, AFirstRunInAFolderThatCannotBeWrittenIsRefused) {
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    AsOrdinaryUser([&] {
+        EXPECT_THAT(Prefs::Open(dir_), HasSubstr("cannot keep settings in prefs.db"));
+        Prefs::SetInt("money", 5);
+        EXPECT_EQ(Prefs::GetInt("money", -1), 5);
+        Prefs::Close();
+    });
+    EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(PrefsTest, AFirstRunOnAFullDiskIsRefused) {
+    ChildResult child = RunInChild([this] {
+        FillTheDisk();
+        return Prefs::Open(dir_);
+    });
+    ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
+    EXPECT_THAT(child.report, HasSubstr("cannot keep settings in prefs.db"));
 }
 
 // Root writes through a read-only folder: the body runs as an ordinary user. The last value
