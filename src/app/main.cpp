@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -54,9 +55,22 @@ int Play(const RunOptions& options) {
     return runner.Run(options);
 }
 
+// The web build's loader checked every level it packs when it was built (scripts/web/build), as
+// the page relies on; a scene that fails to load all the same says why when it is reached.
+#ifdef __EMSCRIPTEN__
+constexpr SceneCheck kSceneCheck = SceneCheck::None;
+#else
+constexpr SceneCheck kSceneCheck = SceneCheck::Every;
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    // Emscripten's stdout goes out a line at a time, each line a call into node; the timeline
+    // is written in blocks as natively, and still whole wherever the runner flushes it.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+#endif
     StopRequest::Install();
     RunOptions options;
     CommandLine commandLine;
@@ -79,7 +93,7 @@ int main(int argc, char** argv) {
     }
     // Whatever the run needs is checked before anything is opened, so a bad folder or file
     // costs no stored value; only then is the data folder taken for this copy of the game.
-    std::string error = CheckStart(options);
+    std::string error = CheckStart(options, kSceneCheck);
     if (error.empty()) error = OpenDataFolder(options);
     if (!error.empty()) return Refuse(options, error);
     return StopRequest::Finish(Play(options));
