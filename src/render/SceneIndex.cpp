@@ -33,7 +33,8 @@ void Take(const Component* component, const T*& slot) {
 }  // namespace
 
 void SceneIndex::Sync(const Engine& engine) {
-    if (!Current(engine)) Rebuild(engine);
+    if (engine.layout() != layout_ && !Current(engine)) Rebuild(engine);
+    layout_ = engine.layout();
     ++frame_;
     for (Entry& entry : entries_) {
         for (Shape& shape : entry.shapes) {

@@ -27,10 +27,10 @@ class Text;
 
 // What the renderer reads of each scene object that stays as it is while the object lives: its
 // components by type, what hangs above it, what its names and tag make of it. Found once per
-// object instead of by a type search every frame. An object's components and parent are settled
-// when its scene or copy is built, yet each frame still checks every object against its entry
-// (the same object alive, the same parent and number of components), so one that is new, freed
-// and its address taken by another, given a component or moved is read again.
+// object instead of by a type search every frame. Once the engine's layout has changed, every
+// object is checked against its entry (the same object alive, the same parent and number of
+// components), so one that is new, freed and its address taken by another, given a component or
+// moved is read again; while the layout stays, so do the entries.
 class SceneIndex {
   public:
     struct Shape {
@@ -107,4 +107,6 @@ class SceneIndex {
     mutable std::vector<Placed> placed_;
     mutable std::uint64_t versions_ = 0;
     std::uint64_t frame_ = 0;
+    // The engine's layout the entries were last checked against; none is 0.
+    std::uint64_t layout_ = 0;
 };
