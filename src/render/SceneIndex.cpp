@@ -36,7 +36,8 @@ void SceneIndex::Sync(const Engine& engine) {
     if (engine.layout() != layout_ && !Current(engine)) Rebuild(engine);
     layout_ = engine.layout();
     ++frame_;
-    for (Entry& entry : entries_) {
+    for (const std::uint32_t at : drawn_) {
+        Entry& entry = entries_[at];
         for (Shape& shape : entry.shapes) {
             if (shape.renderer->shape == shape.shape) continue;
             shape.shape = shape.renderer->shape;
@@ -121,8 +122,12 @@ void SceneIndex::Rebuild(const Engine& engine) {
         ReadOwn(object, next.back());
     }
     entries_ = std::move(next);
-    for (Entry& entry : entries_)
-        ReadAbove(entry);
+    drawn_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        ReadAbove(entries_[i]);
+        if (!entries_[i].shapes.empty() || !entries_[i].effects.empty())
+            drawn_.push_back(static_cast<std::uint32_t>(i));
+    }
     // The scene order moved under them.
     placed_.assign(entries_.size(), Placed{});
 }

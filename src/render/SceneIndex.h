@@ -74,6 +74,9 @@ class SceneIndex {
 
     // In scene order.
     const std::vector<Entry>& entries() const { return entries_; }
+    // Where in entries() the ones with a shape or an effect are, in scene order: most of a scene
+    // is neither (UI, triggers, empty parents), and a frame's walks need not touch those.
+    const std::vector<std::uint32_t>& drawn() const { return drawn_; }
     // An object of the scene, as of the last Sync.
     const Entry& Of(const GameObject& object) const;
     // The object's world matrix as its transform works it out, once a frame for each object of
@@ -89,6 +92,7 @@ class SceneIndex {
     const Entry* Find(const GameObject* object) const;
 
     std::vector<Entry> entries_;
+    std::vector<std::uint32_t> drawn_;
     // Where an object stood when its world matrix was last worked out.
     struct Placed {
         glm::vec3 position{0.0f};
