@@ -14,8 +14,12 @@ void MudController::Start() {
     if (mudParticle) mudParticle->SetActive(false);
 }
 
+bool MudController::HearsTrigger(int, const std::string& otherTag) const {
+    return otherTag == Etiqueta::Mud;
+}
+
 void MudController::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().tag != Etiqueta::Mud) return;
+    if (!HearsTrigger(other.gameObject().layer, other.gameObject().tag)) return;
     if (mudParticle) mudParticle->SetActive(true);
     lifeCont = kVidaLodo;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -10,6 +12,8 @@ class MudController : public Component {
     void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
+    // Only the mud.
+    bool HearsTrigger(int otherLayer, const std::string& otherTag) const override;
 
     Ref<GameObject> mudParticle;
     // Seconds left before the particles hide; 0 while not counting.

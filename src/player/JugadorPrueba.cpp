@@ -30,16 +30,20 @@ void JugadorPrueba::OnEnable() {
     Listen(EnemigosPrueba::llegoAlaMeta, &JugadorPrueba::PerdioLaCarrera);
 }
 
+bool JugadorPrueba::HearsTrigger(int otherLayer, const std::string&) const {
+    return EsGolpeConEfectoAlAzar(otherLayer) || otherLayer == Capa::ObstaculoExplosion;
+}
+
 void JugadorPrueba::OnTriggerEnter(Collider& other) {
     const int capa = other.gameObject().layer;
+    if (!HearsTrigger(capa, other.gameObject().tag)) return;
     GameManager* manager = GameManager::Instancia();
     TemplateRef efecto = nullptr;
     if (EsGolpeConEfectoAlAzar(capa)) {
         if (manager != nullptr) efecto = manager->GetHit();
-    } else if (capa == Capa::ObstaculoExplosion) {
-        if (manager != nullptr) efecto = manager->GetExplosion();
-    } else {
-        return;
+    } else if (manager != nullptr) {
+        // The explosion's layer, the only other one heard.
+        efecto = manager->GetExplosion();
     }
     if (_checkChoque) return;
     Derribar(efecto, capa, other.gameObject().tag);

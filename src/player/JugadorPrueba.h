@@ -26,6 +26,8 @@ class JugadorPrueba : public Component {
     void OnEnable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
+    // Only the obstacles that knock the runner down.
+    bool HearsTrigger(int otherLayer, const std::string& otherTag) const override;
     void OnCollisionEnter(Collision& collision) override;
 
     void Respawn(int idObstaculo, const std::string& idPosObstaculo, float delay);

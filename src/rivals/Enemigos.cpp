@@ -75,14 +75,14 @@ Routine Enemigos::DelayCorrer(bool seguir, float retraso) {
     _respawned = false;
 }
 
-bool Enemigos::HearsTrigger(int otherLayer) const {
+bool Enemigos::HearsTrigger(int otherLayer, const std::string&) const {
     return otherLayer == Capa::Meta || otherLayer == Capa::ColliderEnemigo ||
            kReiniciosEnemigos.Find(otherLayer).has_value();
 }
 
 void Enemigos::OnTriggerEnter(Collider& other) {
     const int capa = other.gameObject().layer;
-    if (_respawned || !HearsTrigger(capa)) return;
+    if (_respawned || !HearsTrigger(capa, other.gameObject().tag)) return;
     if (capa == Capa::Meta) {
         llegoAlaMeta.Raise(true);
         _enemigosFollower->SetFollow(false);

@@ -19,7 +19,7 @@ class Enemigos : public Component {
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
     // The finish, the layer that turns the collider back on and the obstacles that knock it down.
-    bool HearsTrigger(int otherLayer) const override;
+    bool HearsTrigger(int otherLayer, const std::string& otherTag) const override;
 
     void LlamarFollower();
     void DejarDeCorrer();

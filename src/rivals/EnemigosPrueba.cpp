@@ -76,13 +76,13 @@ Routine EnemigosPrueba::DelayCorrer(bool seguir, float retraso) {
     if (BoxCollider* collider = _colliderEnemigo.get()) collider->SetEnabled(true);
 }
 
-bool EnemigosPrueba::HearsTrigger(int otherLayer) const {
+bool EnemigosPrueba::HearsTrigger(int otherLayer, const std::string&) const {
     return EsObstaculo(otherLayer);
 }
 
 void EnemigosPrueba::OnTriggerEnter(Collider& other) {
     const int capa = other.gameObject().layer;
-    if (!HearsTrigger(capa) || _checkChoque) return;
+    if (!HearsTrigger(capa, other.gameObject().tag) || _checkChoque) return;
     _checkChoque = true;
     ++_golpes;
     _enemigosFollower->SetFollow(false);

@@ -22,7 +22,7 @@ class EnemigosPrueba : public Component {
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     // Only the obstacles that knock it down.
-    bool HearsTrigger(int otherLayer) const override;
+    bool HearsTrigger(int otherLayer, const std::string& otherTag) const override;
 
     void LlamarFollower();
     void DejarCarrera();

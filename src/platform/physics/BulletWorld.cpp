@@ -12,6 +12,16 @@ constexpr float kGravity = -9.81f;
 
 std::chrono::steady_clock::duration stepping{};
 
+// Bullet clears its pools of contact manifolds and pair algorithms whole when a world is made,
+// 4096 of each unless told otherwise, and every level makes a world. The busiest level keeps a
+// few hundred pairs; beyond the pool Bullet takes memory from the heap as it goes.
+btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return pools;
+}
+
 }  // namespace
 
 // The parts' own types live in Parts rather than in the anonymous namespace, so that Parts does
@@ -57,6 +67,7 @@ struct BulletWorld::Parts {
         : callback(filter),
           convexFirst(false),
           meshFirst(true),
+          configuration(Pools()),
           dispatcher(&configuration),
           world(&dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity(btVector3(0.0f, kGravity, 0.0f));

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/PhysicsProxies.h"
+#include "platform/scene/GameObject.h"
 
 bool SameFamily(const BodyProxy& a, const BodyProxy& b) {
     for (const BodyProxy* x = &a; x != nullptr; x = x->outer) {
@@ -17,15 +19,33 @@ bool SameFamily(const BodyProxy& a, const BodyProxy& b) {
 
 namespace {
 
-bool HearsLayer(const ColliderProxy& listener, int layer) {
-    if (layer < 0 || layer >= LayerMatrix::kLayers) return true;
-    return ((listener.heardLayers >> layer) & 1u) != 0;
+template <typename Visit>
+void ForEachListener(const GameObject& object, const BodyProxy* body, Visit visit) {
+    for (const auto& component : object.components())
+        visit(*component);
+    if (body == nullptr || body->object == &object) return;
+    for (const auto& component : body->object->components())
+        visit(*component);
+}
+
+bool Hears(const ColliderProxy& listener, const ColliderProxy& other) {
+    bool hears = false;
+    ForEachListener(listener.collider->gameObject(), listener.body, [&](const Component& c) {
+        hears = hears || c.HearsTrigger(other.layer, other.tag);
+    });
+    return hears;
 }
 
 }  // namespace
 
 bool Heard(const ColliderProxy& a, const ColliderProxy& b) {
-    return HearsLayer(a, b.layer) || HearsLayer(b, a.layer);
+    return Hears(a, b) || Hears(b, a);
+}
+
+std::size_t ListenerCount(const GameObject& object, const BodyProxy* body) {
+    std::size_t count = 0;
+    ForEachListener(object, body, [&](const Component&) { ++count; });
+    return count;
 }
 
 ContactKind Classify(const ColliderProxy& a, const ColliderProxy& b, const LayerMatrix& layers) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -59,9 +60,9 @@ struct ColliderProxy {
     bool trigger = false;
     bool bodyDynamic = false;
     bool readd = true;
-    // The layers of other objects whose trigger enters a component here reacts to (bit n for
-    // layer n), and how many components that was asked of; more components ask again.
-    std::uint32_t heardLayers = 0;
+    std::string tag;
+    // How many components hear what the collider touches: one more may hear pairs that went
+    // untested so far.
     std::size_t listeners = 0;
 };
 

@@ -27,33 +27,6 @@ void ForEachCollider(const btCollisionObject& object, Visit visit) {
         visit(*child);
 }
 
-// The components that hear what a collider touches: those of its own object and, when another
-// object's body carries it, those of that object.
-template <typename Visit>
-void ForEachListener(const GameObject& object, const BodyProxy* body, Visit visit) {
-    for (const auto& component : object.components())
-        visit(*component);
-    if (body == nullptr || body->object == &object) return;
-    for (const auto& component : body->object->components())
-        visit(*component);
-}
-
-std::size_t CountListeners(const GameObject& object, const BodyProxy* body) {
-    std::size_t count = 0;
-    ForEachListener(object, body, [&](const Component&) { ++count; });
-    return count;
-}
-
-std::uint32_t HeardLayers(const GameObject& object, const BodyProxy* body) {
-    std::uint32_t heard = 0;
-    ForEachListener(object, body, [&](const Component& component) {
-        for (int layer = 0; layer < LayerMatrix::kLayers; ++layer) {
-            if (component.HearsTrigger(layer)) heard |= 1u << layer;
-        }
-    });
-    return heard;
-}
-
 }  // namespace
 
 PhysicsScene::PhysicsScene() : bullet_(*this) {}
@@ -237,22 +210,19 @@ void PhysicsScene::UpdateColliders(bool refilter) {
         BodyProxy* compound = body != nullptr && body->simulated && !trigger ? body : nullptr;
         const bool placed = compound != nullptr ? proxy.compoundOf == compound
                                                 : proxy.compoundOf == nullptr && proxy.inWorld;
-        // A component added to a listening object may hear pairs that went untested so far.
-        const std::size_t listeners = CountListeners(object, body);
-        bool rehear = false;
-        if (listeners != proxy.listeners) {
-            proxy.listeners = listeners;
-            const std::uint32_t heard = HeardLayers(object, body);
-            rehear = heard != proxy.heardLayers;
-            proxy.heardLayers = heard;
-        }
+        // Whether a pair against the track is heard is settled when the pair is made; what
+        // could change it makes the pairs anew. Compound children are always tested.
+        const std::size_t listeners = ListenerCount(object, body);
+        const bool rehear =
+            compound == nullptr && (listeners != proxy.listeners || object.tag != proxy.tag);
         if (refilter || proxy.readd || reshape || !placed || body != proxy.body ||
             object.layer != proxy.layer || trigger != proxy.trigger ||
             dynamic != proxy.bodyDynamic || rehear) {
             Detach(proxy);
-            if (body != proxy.body) proxy.heardLayers = HeardLayers(object, body);
             proxy.body = body;
             proxy.layer = object.layer;
+            proxy.tag = object.tag;
+            proxy.listeners = listeners;
             proxy.trigger = trigger;
             proxy.bodyDynamic = dynamic;
             proxy.readd = false;

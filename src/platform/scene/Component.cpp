@@ -25,7 +25,7 @@ void Component::FixedUpdate() {
     ++gameObject_->quietFixedUpdates_;
 }
 
-bool Component::HearsTrigger(int) const {
+bool Component::HearsTrigger(int, const std::string&) const {
     return ownTriggerHandler_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -32,12 +33,12 @@ class Component : public Object {
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnCollisionEnter(Collision&) {}
     virtual void OnDestroy() {}
-    // Whether OnTriggerEnter does anything at all when the other collider's object is on
-    // `otherLayer`. Physics does not test the trigger pairs that no component of either side
-    // hears, so an override answers from the layer alone, once, when a collider enters the
-    // world, and its OnTriggerEnter returns at once for the layers it does not hear. By default
-    // a type hears every layer when it has an OnTriggerEnter of its own and none otherwise.
-    virtual bool HearsTrigger(int otherLayer) const;
+    // Whether OnTriggerEnter does anything at all when the other collider's object has this
+    // layer and tag. Physics does not test the trigger pairs against the track that no
+    // component of either side hears, so an override answers from the layer and tag alone, and
+    // its OnTriggerEnter returns at once for what it does not hear. By default a type hears
+    // everything when it has an OnTriggerEnter of its own and nothing otherwise.
+    virtual bool HearsTrigger(int otherLayer, const std::string& otherTag) const;
 
     // Makes a T that knows whether T has an OnTriggerEnter of its own.
     template <typename T>

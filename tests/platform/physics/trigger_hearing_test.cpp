@@ -14,7 +14,9 @@ namespace {
 class OneLayerLog : public ContactLog {
   public:
     int layer = 0;
-    bool HearsTrigger(int otherLayer) const override { return otherLayer == layer; }
+    bool HearsTrigger(int otherLayer, const std::string&) const override {
+        return otherLayer == layer;
+    }
 };
 
 // A type of its own with no handler of its own, next to one that inherits a handler.
@@ -100,6 +102,24 @@ TEST_F(TriggerHearing, AListenerAddedLaterHearsFromTheNextStep) {
     EXPECT_EQ(heard.size(), 1u);
 }
 
+// Hears the objects of one tag, as the mud does.
+class OneTagLog : public ContactLog {
+  public:
+    bool HearsTrigger(int, const std::string& otherTag) const override { return otherTag == "Mud"; }
+};
+
+// The tag counts too, and a tag given later makes the pair anew: tested from then on.
+TEST_F(TriggerHearing, ATagHeardLaterIsTestedFromTheNextStep) {
+    Build();
+    auto* log = runner->AddComponent<OneTagLog>();
+    log->heard = &heard;
+    Steps(3);
+    ASSERT_TRUE(heard.empty());
+    ground->tag = "Mud";
+    Steps(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"runner<-ground"});
+}
+
 struct TypeCase {
     const char* name;
     std::unique_ptr<Component> (*make)();
@@ -122,7 +142,7 @@ class ComponentHearing : public ::testing::TestWithParam<TypeCase> {};
 TEST_P(ComponentHearing, HearsEveryLayerExactlyWhenItMayHaveAHandler) {
     const std::unique_ptr<Component> component = GetParam().make();
     for (const int layer : {0, 6, 12, 31})
-        EXPECT_EQ(component->HearsTrigger(layer), GetParam().hears) << "layer " << layer;
+        EXPECT_EQ(component->HearsTrigger(layer, "Mud"), GetParam().hears) << "layer " << layer;
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ComponentHearing, ::testing::ValuesIn(kTypes),
