@@ -65,22 +65,21 @@ int main(int argc, char** argv) {
     options.dataDir = kDataFolder;
     // The console gets the timeline a headless run prints, log lines and game events alike.
     Debug::SetSink([](std::string_view line) { Timeline::Log(std::cout, line); });
-    // The folder's lock is no lock here (emscripten's flock does nothing): two tabs of the game
-    // share their settings, the last to copy to IndexedDB wins.
-    std::string error = CheckStart(options, SceneCheck::None);
-    if (!error.empty()) return Fail(error);
-
     // Never freed: it is the page's for as long as the page is open.
     auto* game = new PageGame;
     // The page made the context at the size the window takes, and holds the canvas at it while
     // SDL opens the window, so that its buffers are not made anew twice on the way.
     EM_ASM({ Module.holdCanvasSize(true); });
-    error = game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
+    std::string error = game->window.Open(GlWindow::kDefaultWidth, GlWindow::kDefaultHeight, false);
     EM_ASM({ Module.holdCanvasSize(false); });
-    // The browser compiles the shaders in its GPU process while the settings open (on a first
-    // visit, only after the first frame) and the level is built here; they are waited for only
-    // before the first frame.
+    // The browser compiles the shaders in its GPU process while the start is checked, the
+    // settings open (on a first visit, only after the first frame) and the level is built here;
+    // they are waited for only before the first frame. Nothing stored is touched before the
+    // check, as on the desktop.
     if (error.empty()) error = game->renderer.Start();
+    // The folder's lock is no lock here (emscripten's flock does nothing): two tabs of the game
+    // share their settings, the last to copy to IndexedDB wins.
+    if (error.empty()) error = CheckStart(options, SceneCheck::None);
     if (error.empty()) error = OpenDataFolder(options, StoreOpening::WhenNeeded);
     if (!error.empty()) return Fail(error);
     // The browser keeps only what was copied to IndexedDB, so every committed write is.
