@@ -38,7 +38,8 @@ void HitFeedback::Observe(const Engine& engine, const SceneIndex& index) {
     const GameObject* target = live != nullptr ? live->lookAt.get() : nullptr;
     if (target == nullptr) return;
     const glm::vec3 couple = target->transform.position();
-    for (const SceneIndex::Entry& entry : index.entries()) {
+    for (const std::uint32_t at : index.drawn()) {
+        const SceneIndex::Entry& entry = index.entries()[at];
         if (entry.effects.empty()) continue;
         const GameObject* object = entry.object;
         if (!object->activeInHierarchy()) continue;

@@ -155,7 +155,7 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
     view_ = engine.cameras().view();
     view_.position += feedback_.Shake(view_.rotation * glm::vec3(1.0f, 0.0f, 0.0f),
                                       view_.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
-    engine.canvas().CollectDrawn(engine.objects(), drawnUi_);
+    engine.canvas().CollectDrawn(engine.objects(), engine.layout(), drawnUi_);
     const UiBuilder& ui = ui_;
     ui.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_));
     pictures_.Collect(drawnUi_, index_, Time::time);

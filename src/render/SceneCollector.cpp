@@ -115,10 +115,9 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
 void SceneCollector::Gather(const SceneIndex& index) {
     items_.clear();
     effects_.clear();
-    std::uint32_t order = 0;
-    for (const SceneIndex::Entry& entry : index.entries()) {
-        ++order;
-        if (entry.shapes.empty() && entry.effects.empty()) continue;
+    for (const std::uint32_t at : index.drawn()) {
+        const SceneIndex::Entry& entry = index.entries()[at];
+        const std::uint32_t order = at + 1;
         const GameObject& object = *entry.object;
         if (!Visible(object) || entry.rect != nullptr) continue;
         for (const SceneIndex::Shape& shape : entry.shapes) {

@@ -33,9 +33,11 @@ void Take(const Component* component, const T*& slot) {
 }  // namespace
 
 void SceneIndex::Sync(const Engine& engine) {
-    if (!Current(engine)) Rebuild(engine);
+    if (engine.layout() != layout_ && !Current(engine)) Rebuild(engine);
+    layout_ = engine.layout();
     ++frame_;
-    for (Entry& entry : entries_) {
+    for (const std::uint32_t at : drawn_) {
+        Entry& entry = entries_[at];
         for (Shape& shape : entry.shapes) {
             if (shape.renderer->shape == shape.shape) continue;
             shape.shape = shape.renderer->shape;
@@ -120,8 +122,12 @@ void SceneIndex::Rebuild(const Engine& engine) {
         ReadOwn(object, next.back());
     }
     entries_ = std::move(next);
-    for (Entry& entry : entries_)
-        ReadAbove(entry);
+    drawn_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        ReadAbove(entries_[i]);
+        if (!entries_[i].shapes.empty() || !entries_[i].effects.empty())
+            drawn_.push_back(static_cast<std::uint32_t>(i));
+    }
     // The scene order moved under them.
     placed_.assign(entries_.size(), Placed{});
 }

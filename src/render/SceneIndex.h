@@ -27,10 +27,10 @@ class Text;
 
 // What the renderer reads of each scene object that stays as it is while the object lives: its
 // components by type, what hangs above it, what its names and tag make of it. Found once per
-// object instead of by a type search every frame. An object's components and parent are settled
-// when its scene or copy is built, yet each frame still checks every object against its entry
-// (the same object alive, the same parent and number of components), so one that is new, freed
-// and its address taken by another, given a component or moved is read again.
+// object instead of by a type search every frame. Once the engine's layout has changed, every
+// object is checked against its entry (the same object alive, the same parent and number of
+// components), so one that is new, freed and its address taken by another, given a component or
+// moved is read again; while the layout stays, so do the entries.
 class SceneIndex {
   public:
     struct Shape {
@@ -74,6 +74,9 @@ class SceneIndex {
 
     // In scene order.
     const std::vector<Entry>& entries() const { return entries_; }
+    // Where in entries() the ones with a shape or an effect are, in scene order: most of a scene
+    // is neither (UI, triggers, empty parents), and a frame's walks need not touch those.
+    const std::vector<std::uint32_t>& drawn() const { return drawn_; }
     // An object of the scene, as of the last Sync.
     const Entry& Of(const GameObject& object) const;
     // The object's world matrix as its transform works it out, once a frame for each object of
@@ -89,6 +92,7 @@ class SceneIndex {
     const Entry* Find(const GameObject* object) const;
 
     std::vector<Entry> entries_;
+    std::vector<std::uint32_t> drawn_;
     // Where an object stood when its world matrix was last worked out.
     struct Placed {
         glm::vec3 position{0.0f};
@@ -107,4 +111,6 @@ class SceneIndex {
     mutable std::vector<Placed> placed_;
     mutable std::uint64_t versions_ = 0;
     std::uint64_t frame_ = 0;
+    // The engine's layout the entries were last checked against; none is 0.
+    std::uint64_t layout_ = 0;
 };

@@ -152,6 +152,14 @@ TEST(SceneIndex, FollowsObjectsThatComeGoGainPartsAndMove) {
     EXPECT_EQ(index.Of(*rider).joints, std::vector<const FixedJoint*>{joint});
     EXPECT_EQ(index.Of(*rider).effects, std::vector<const ParticleSystem*>{burst});
     EXPECT_EQ(index.Of(*pool).shapes.at(0).surface, SurfaceLook::Water);
+    // Off the carrier's back and on again: nothing else about the scene changed.
+    rider->SetParent(nullptr);
+    index.Sync(game.engine);
+    EXPECT_EQ(index.Of(*rider).animator, nullptr);
+    EXPECT_TRUE(index.Of(*rider).joints.empty());
+    rider->SetParent(carrier);
+    index.Sync(game.engine);
+    EXPECT_EQ(index.Of(*rider).animator, animator);
     // Each frame moves the parent or not, and asks for the child's world or not: what it is
     // told must be what its transform works out, never a matrix kept from before the move.
     const struct {

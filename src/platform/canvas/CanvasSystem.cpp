@@ -35,14 +35,20 @@ bool Takes(const Button& button, glm::vec2 point) {
 
 }  // namespace
 
-void CanvasSystem::CollectDrawn(const Objects& objects, std::vector<GameObject*>& out) const {
+void CanvasSystem::CollectDrawn(const Objects& objects, std::uint64_t layout,
+                                std::vector<GameObject*>& out) const {
+    if (layout != listedLayout_) {
+        listed_.clear();
+        for (const auto& object : objects) {
+            if (Canvas* canvas = object->GetComponent<Canvas>()) listed_.push_back(canvas);
+        }
+        listedLayout_ = layout;
+    }
     out.clear();
     canvases_.clear();
-    for (const auto& object : objects) {
-        Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas != nullptr && canvas->isActiveAndEnabled() && !object->IsMarkedForDestroy()) {
+    for (Canvas* canvas : listed_) {
+        if (canvas->isActiveAndEnabled() && !canvas->gameObject().IsMarkedForDestroy())
             canvases_.push_back(canvas);
-        }
     }
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
@@ -50,8 +56,9 @@ void CanvasSystem::CollectDrawn(const Objects& objects, std::vector<GameObject*>
         AddTree(canvas->gameObject(), out);
 }
 
-Button* CanvasSystem::FrontmostButtonAt(const Objects& objects, glm::vec2 point) {
-    CollectDrawn(objects, drawn_);
+Button* CanvasSystem::FrontmostButtonAt(const Objects& objects, std::uint64_t layout,
+                                        glm::vec2 point) {
+    CollectDrawn(objects, layout, drawn_);
     for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
         Button* button = (*it)->GetComponent<Button>();
         if (button != nullptr && Takes(*button, point)) return button;
@@ -64,15 +71,15 @@ void CanvasSystem::Release() {
     pressed_ = nullptr;
 }
 
-void CanvasSystem::UpdateButtons(const Input& input, const Objects& objects) {
+void CanvasSystem::UpdateButtons(const Input& input, const Objects& objects, std::uint64_t layout) {
     if (input.down()) {
         Release();
-        pressed_ = FrontmostButtonAt(objects, input.position());
+        pressed_ = FrontmostButtonAt(objects, layout, input.position());
     } else if (input.up()) {
         Button* button = pressed_.get();
         Release();
         // Only over the button it began on, with no other button in front of it by now.
-        if (button != nullptr && FrontmostButtonAt(objects, input.position()) == button) {
+        if (button != nullptr && FrontmostButtonAt(objects, layout, input.position()) == button) {
             button->onClick.Invoke();
         }
         return;

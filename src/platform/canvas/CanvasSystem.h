@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,23 +20,28 @@ class CanvasSystem {
   public:
     using Objects = std::vector<std::unique_ptr<GameObject>>;
 
-    // The scene's objects in scene order, and this frame's touch.
-    void UpdateButtons(const Input& input, const Objects& objects);
+    // The scene's objects in scene order with the engine's layout, and this frame's touch.
+    void UpdateButtons(const Input& input, const Objects& objects, std::uint64_t layout);
     // A scene load forgets the press.
     void Clear();
 
     // What the UI draws, back to front: for each enabled canvas by sortOrder (scene order among
     // equals), its object and active descendants, each parent before its children, leaving a
     // nested canvas and what is below it to draw as a canvas of its own. Taps go to the
-    // frontmost button.
-    void CollectDrawn(const Objects& objects, std::vector<GameObject*>& out) const;
+    // frontmost button. The canvases of the scene are looked for again only when `layout` (the
+    // engine's) has changed.
+    void CollectDrawn(const Objects& objects, std::uint64_t layout,
+                      std::vector<GameObject*>& out) const;
 
   private:
-    Button* FrontmostButtonAt(const Objects& objects, glm::vec2 point);
+    Button* FrontmostButtonAt(const Objects& objects, std::uint64_t layout, glm::vec2 point);
     void Release();
 
     Ref<Button> pressed_;
     std::vector<GameObject*> drawn_;
     // Kept between calls so that a press allocates nothing once the UI has been seen.
     mutable std::vector<Canvas*> canvases_;
+    // Every canvas of the scene in scene order, whatever its state, as of `listedLayout_`.
+    mutable std::vector<Canvas*> listed_;
+    mutable std::uint64_t listedLayout_ = 0;
 };

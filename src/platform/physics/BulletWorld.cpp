@@ -35,13 +35,22 @@ struct BulletWorld::Parts {
       public:
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+        static bool Shapeless(const btCollisionObject& object) {
+            const btCollisionShape& shape = *object.getCollisionShape();
+            return shape.isCompound() &&
+                   static_cast<const btCompoundShape&>(shape).getNumChildShapes() == 0;
+        }
+
         void updateAabbs() override {
             for (int i = 0; i < m_collisionObjects.size(); ++i) {
                 btCollisionObject& object = *m_collisionObjects[i];
                 const int revision = object.getUpdateRevisionInternal();
-                // Simulated bodies move inside the step, out of our sight: always bound.
-                if (object.getInternalType() != btCollisionObject::CO_RIGID_BODY &&
-                    object.getUserIndex2() == revision) {
+                // Simulated bodies move inside the step, out of our sight: always bound, unless
+                // they carry no shape (only triggers ride them): no pair is ever allowed with
+                // those, so the bounds they were added with serve.
+                if (object.getInternalType() != btCollisionObject::CO_RIGID_BODY
+                        ? object.getUserIndex2() == revision
+                        : Shapeless(object)) {
                     continue;
                 }
                 updateSingleAabb(&object);

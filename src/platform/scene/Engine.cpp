@@ -96,7 +96,7 @@ void Engine::Tick(double dt) {
     RunFixedSteps();
     // 4. Update, then the buttons released this frame.
     RunUpdates();
-    canvas_->UpdateButtons(*input_, objects_);
+    canvas_->UpdateButtons(*input_, objects_, layout_);
     // 5. Path followers advance; track triggers fire.
     tracks_->AdvanceFollowers();
     // 6. The timer queue: routines and delayed calls that are due.
@@ -193,10 +193,20 @@ void Engine::ListBusy(std::vector<GameObject*>& list, std::size_t GameObject::*q
 void Engine::ListsChanged() {
     updatingStale_ = true;
     fixedUpdatingStale_ = true;
+    layout_ = NextLayout();
+}
+
+std::uint64_t Engine::NextLayout() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 void Engine::ComponentAdded() {
     ListsChanged();
+}
+
+void Engine::Reparented() {
+    layout_ = NextLayout();
 }
 
 void Engine::EndFrame() {

@@ -89,9 +89,14 @@ class Engine final : public SceneServices {
     TemplateLibrary& templates() { return *templates_; }
     const std::filesystem::path& root() const { return options_.root; }
     std::int64_t frame() const { return frame_; }
+    // Changes whenever objects come or go, gain a component or move under another parent, and
+    // never takes a value another engine of the process had: what reads the scene's make-up
+    // keeps it while this stays the same.
+    std::uint64_t layout() const { return layout_; }
 
     void QueueStart(Component& component) override;
     void ComponentAdded() override;
+    void Reparented() override;
 
   private:
     void AdvanceClock(double dt);
@@ -110,6 +115,7 @@ class Engine final : public SceneServices {
     // Lists, in scene order, the objects not known to do nothing in Update (FixedUpdate).
     void ListBusy(std::vector<GameObject*>& list, std::size_t GameObject::*quiet) const;
     void ListsChanged();
+    static std::uint64_t NextLayout();
     static void Disable(GameObject& object);
     static void RunDestroyHooks(GameObject& object);
 
@@ -123,6 +129,7 @@ class Engine final : public SceneServices {
     std::vector<GameObject*> updating_;
     std::vector<GameObject*> fixedUpdating_;
     bool updatingStale_ = true;
+    std::uint64_t layout_ = NextLayout();
     bool fixedUpdatingStale_ = true;
     std::vector<Ref<Component>> startQueue_;
     bool anyMarked_ = false;

@@ -47,6 +47,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    engine_.Reparented();
     if (worldPositionStays) {
         transform.SetPosition(worldPosition);
         transform.SetRotation(worldRotation);

@@ -24,6 +24,8 @@ class SceneServices {
     virtual void Destroy(GameObject* object) = 0;
     // A component joined an object that may already be in the scene.
     virtual void ComponentAdded() = 0;
+    // An object of the scene was moved under another parent.
+    virtual void Reparented() = 0;
 
     virtual PhysicsWorld& physics() = 0;
     virtual TrackSystem& tracks() = 0;

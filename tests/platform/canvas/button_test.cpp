@@ -128,6 +128,7 @@ TEST_F(Buttons, OnlyALiveButtonOnALiveCanvasTakesATap) {
         {"button disabled", [&] { ButtonOf("Play")->SetEnabled(false); }},
         {"not interactable", [&] { ButtonOf("Play")->interactable = false; }},
         {"outside any canvas", [&] { Object("Play")->SetParent(nullptr, false); }},
+        {"canvas object destroyed", [&] { game.engine.Destroy(Object("Hud")); }},
     };
     for (const bool betweenPressAndRelease : {false, true}) {
         for (const Case& c : cases) {
@@ -142,6 +143,20 @@ TEST_F(Buttons, OnlyALiveButtonOnALiveCanvasTakesATap) {
                 << c.what << (betweenPressAndRelease ? " after the press" : " before the press");
         }
     }
+}
+
+// The canvases are looked for again only when the scene's make-up changes: a button that leaves
+// its canvas and becomes one of its own once taps were taken must take them again.
+TEST_F(Buttons, AButtonThatBecomesACanvasOfItsOwnTakesTaps) {
+    Tap(kPlayOnly);
+    Object("Play")->SetParent(nullptr, false);
+    Tap(kPlayOnly);
+    Object("Play")->AddComponent<Canvas>();
+    Tap(kPlayOnly);
+    Timeline fired;
+    for (const std::string& entry : timeline)
+        fired.push_back(entry.substr(0, entry.find('@')));
+    EXPECT_EQ(fired, (Timeline{"play", "play"}));
 }
 
 TEST_F(Buttons, PressedShowsOnlyWhileTheFingerIsStillOverIt) {

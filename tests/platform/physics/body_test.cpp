@@ -159,4 +159,20 @@ TEST_F(PhysicsTest, MovingADynamicBodysObjectMovesTheBody) {
                glm::vec3(7.0f, 20.0f + (speed + kGravity * kStep) * kStep, 0.0f));
 }
 
+TEST_F(PhysicsTest, ABodyThatFliesWithOnlyATriggerCollidesWhereItIsOnceItGainsASolidCollider) {
+    GameObject* ball = Make("ball", glm::vec3(0.0f));
+    Body(ball, false, false)->AddRelativeForce(glm::vec3(5.0f, 0.0f, 0.0f), ForceMode::Impulse);
+    Box(ball, true, glm::vec3(0.5f));
+    Listen(ball);
+    Box(Make("wall", glm::vec3(8.0f, 0.0f, 0.0f)), false, glm::vec3(1.0f, 4.0f, 4.0f));
+    Steps(50);
+    EXPECT_NEAR(ball->transform.position().x, 5.0f, 0.01f);
+    EXPECT_TRUE(heard.empty());
+
+    Box(ball, false, glm::vec3(0.5f));
+    Steps(50);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ball<-wall", "ball<=wall"}));
+    EXPECT_LT(ball->transform.position().x, 7.3f);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,46 @@ TEST_F(Lifecycle, ComponentLookupSearchesDepthFirstIncludingInactive) {
     Probe* deep = AddProbe(a1, "deep");
     AddProbe(b, "shallow");
     EXPECT_EQ(root->GetComponentInChildren<Probe>(), deep);
+}
+
+// The renderer and the UI keep what they found of the scene's make-up while the layout stays, so
+// every change of that make-up must change it, and a frame that changes none must keep it.
+TEST_F(Lifecycle, TheLayoutChangesWithTheSceneMakeUpOnly) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&, GameObject&)> change;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"an object made", [&](GameObject&, GameObject&) { game.engine.CreateObject("new"); },
+         true},
+        {"a component added", [](GameObject& a, GameObject&) { AddProbe(&a, "late"); }, true},
+        {"moved under another parent", [](GameObject& a, GameObject& b) { b.SetParent(&a); }, true},
+        {"an object freed", [&](GameObject& a, GameObject&) { game.engine.Destroy(&a); }, true},
+        {"a scene loaded",
+         [&](GameObject&, GameObject&) { ASSERT_EQ(game.LoadFixture("view/cameras.json"), ""); },
+         true},
+        {"moved, switched off and on",
+         [](GameObject& a, GameObject&) {
+             a.transform.localPosition.x += 1.0f;
+             a.SetActive(false);
+             a.SetActive(true);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        GameObject* a = game.engine.CreateObject("a");
+        GameObject* b = game.engine.CreateObject("b");
+        game.Frames(1);
+        const std::uint64_t before = game.engine.layout();
+        c.change(*a, *b);
+        game.Frames(1);
+        EXPECT_EQ(game.engine.layout() != before, c.changes) << c.what;
+    }
+    // A new game never starts from a layout the last one had, whatever the renderer kept.
+    const std::uint64_t last = game.engine.layout();
+    TestGame next;
+    EXPECT_NE(next.engine.layout(), last);
 }
 
 }  // namespace
