@@ -1,8 +1,8 @@
 #include "render/FigureMotions.h"
 
-#include <array>
 #include <cmath>
-#include <string>
+#include <initializer_list>
+#include <string_view>
 
 #include <glm/gtc/constants.hpp>
 
@@ -260,24 +260,8 @@ FigurePose Dance(int variant, double time) {
     return pose;
 }
 
-// The parameters' names are made once: asked by a literal, each would be a new string for every
-// character in every frame.
-const std::string kPose = "pose";
-const std::string kFlail = "Caer";
-const std::string kRoll = "Rodar";
-const std::string kFallForward = "CaerHaciaDelante";
-const std::string kFallBackward = "CaerseDeEspaldas";
-const std::string kSlide = "Slide";
-const std::string kSit = "Sentarse";
-const std::string kDance = "Bailar";
-const std::string kRun = "Correr";
-const std::array<std::string, 3> kWalk = {"Caminar", "Walk", "Andar"};
-const std::string kCarried = "Cargada";
-const std::string kStyle = "carga";
-const std::string kPosture = "postura";
-
-bool Any(const Animator& animator, const std::array<std::string, 3>& names) {
-    for (const std::string& name : names) {
+bool Any(const Animator& animator, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
         if (animator.GetBool(name)) return true;
     }
     return false;
@@ -288,18 +272,18 @@ bool Any(const Animator& animator, const std::array<std::string, 3>& names) {
 MotionChoice FigureMotions::Choose(const Animator* animator, bool carried, bool walking) {
     if (animator == nullptr) return {walking ? Motion::Walk : Motion::Stand, 0};
     if (!animator->enabled()) return {Motion::Limp, 0};
-    const int dance = animator->GetInteger(kPose);
-    if (animator->GetBool(kFlail)) return {Motion::Flail, 0};
-    if (animator->GetBool(kRoll)) return {Motion::Roll, 0};
-    if (animator->GetBool(kFallForward)) return {Motion::FallForward, 0};
-    if (animator->GetBool(kFallBackward)) return {Motion::FallBackward, 0};
-    if (animator->GetBool(kSlide)) return {Motion::Slide, 0};
-    if (animator->GetBool(kSit)) return {Motion::Sit, 0};
-    if (animator->GetBool(kDance) || dance > 0) return {Motion::Dance, dance > 0 ? dance : 1};
-    if (animator->GetBool(kRun)) return {Motion::Run, 0};
-    if (walking || Any(*animator, kWalk)) return {Motion::Walk, 0};
-    if (carried || animator->GetBool(kCarried)) {
-        return {Motion::Carried, animator->GetInteger(kStyle), animator->GetInteger(kPosture)};
+    const int dance = animator->GetInteger("pose");
+    if (animator->GetBool("Caer")) return {Motion::Flail, 0};
+    if (animator->GetBool("Rodar")) return {Motion::Roll, 0};
+    if (animator->GetBool("CaerHaciaDelante")) return {Motion::FallForward, 0};
+    if (animator->GetBool("CaerseDeEspaldas")) return {Motion::FallBackward, 0};
+    if (animator->GetBool("Slide")) return {Motion::Slide, 0};
+    if (animator->GetBool("Sentarse")) return {Motion::Sit, 0};
+    if (animator->GetBool("Bailar") || dance > 0) return {Motion::Dance, dance > 0 ? dance : 1};
+    if (animator->GetBool("Correr")) return {Motion::Run, 0};
+    if (walking || Any(*animator, {"Caminar", "Walk", "Andar"})) return {Motion::Walk, 0};
+    if (carried || animator->GetBool("Cargada")) {
+        return {Motion::Carried, animator->GetInteger("carga"), animator->GetInteger("postura")};
     }
     return {Motion::Stand, 0};
 }

@@ -156,13 +156,12 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
     view_.position += feedback_.Shake(view_.rotation * glm::vec3(1.0f, 0.0f, 0.0f),
                                       view_.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
     engine.canvas().CollectDrawn(engine.objects(), engine.layout(), drawnUi_);
-    const UiBuilder& ui = ui_;
-    ui.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_));
+    ui_.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_));
     pictures_.Collect(drawnUi_, index_, Time::time);
-    money_.AddOverlay(ui, drawnUi_, index_, uiVertices_);
-    feedback_.AddOverlay(ui, uiVertices_);
-    boot_.AddOverlay(ui, uiVertices_);
-    if (speaker) ui.AddSpeaker(*speaker, uiVertices_);
+    money_.AddOverlay(ui_, drawnUi_, index_, uiVertices_);
+    feedback_.AddOverlay(ui_, uiVertices_);
+    boot_.AddOverlay(ui_, uiVertices_);
+    if (speaker) ui_.AddSpeaker(*speaker, uiVertices_);
 }
 
 void Renderer::Animate(Engine& engine, float dt) {

@@ -19,21 +19,20 @@ bool SameFamily(const BodyProxy& a, const BodyProxy& b) {
 
 namespace {
 
-template <typename Visit>
-void ForEachListener(const GameObject& object, const BodyProxy* body, Visit visit) {
-    for (const auto& component : object.components())
-        visit(*component);
-    if (body == nullptr || body->object == &object) return;
-    for (const auto& component : body->object->components())
-        visit(*component);
+bool AnyHears(const GameObject& object, const ColliderProxy& other) {
+    for (const auto& component : object.components()) {
+        if (component->HearsTrigger(other.layer, other.tag)) return true;
+    }
+    return false;
 }
 
+// The components of the collider's object and, when another object's body carries it, of that
+// object.
 bool Hears(const ColliderProxy& listener, const ColliderProxy& other) {
-    bool hears = false;
-    ForEachListener(listener.collider->gameObject(), listener.body, [&](const Component& c) {
-        hears = hears || c.HearsTrigger(other.layer, other.tag);
-    });
-    return hears;
+    const GameObject& object = listener.collider->gameObject();
+    if (AnyHears(object, other)) return true;
+    const BodyProxy* body = listener.body;
+    return body != nullptr && body->object != &object && AnyHears(*body->object, other);
 }
 
 }  // namespace
@@ -43,9 +42,8 @@ bool Heard(const ColliderProxy& a, const ColliderProxy& b) {
 }
 
 std::size_t ListenerCount(const GameObject& object, const BodyProxy* body) {
-    std::size_t count = 0;
-    ForEachListener(object, body, [&](const Component&) { ++count; });
-    return count;
+    const bool carried = body != nullptr && body->object != &object;
+    return object.components().size() + (carried ? body->object->components().size() : 0);
 }
 
 ContactKind Classify(const ColliderProxy& a, const ColliderProxy& b, const LayerMatrix& layers) {

@@ -19,8 +19,8 @@ ContactKind Classify(const ColliderProxy& a, const ColliderProxy& b, const Layer
 // Component::HearsTrigger): a pair nobody hears can go untested.
 bool Heard(const ColliderProxy& a, const ColliderProxy& b);
 
-// How many components hear what the collider on `object` touches when `body` carries it: those
-// of its object and, when the body is another object's, those of that object.
+// How many components could hear what the collider on `object` touches when `body` carries it:
+// those of its object and, when the body is another object's, those of that object.
 std::size_t ListenerCount(const GameObject& object, const BodyProxy* body);
 
 // One body is the other, encloses it, or is joined to it or to a body enclosing it.

@@ -129,8 +129,8 @@ class Engine final : public SceneServices {
     std::vector<GameObject*> updating_;
     std::vector<GameObject*> fixedUpdating_;
     bool updatingStale_ = true;
-    std::uint64_t layout_ = NextLayout();
     bool fixedUpdatingStale_ = true;
+    std::uint64_t layout_ = NextLayout();
     std::vector<Ref<Component>> startQueue_;
     bool anyMarked_ = false;
     // Services are declared before the objects' owner is torn down in ~Engine, which unloads

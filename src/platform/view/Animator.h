@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 #include "platform/view/ParameterTable.h"
@@ -14,7 +15,7 @@ class Animator : public Component {
     ParameterTable<int> ints;
 
     void SetBool(const std::string& name, bool value) { bools.Set(name, value); }
-    bool GetBool(const std::string& name) const { return bools.Get(name); }
+    bool GetBool(std::string_view name) const { return bools.Get(name); }
     void SetInteger(const std::string& name, int value) { ints.Set(name, value); }
-    int GetInteger(const std::string& name) const { return ints.Get(name); }
+    int GetInteger(std::string_view name) const { return ints.Get(name); }
 };

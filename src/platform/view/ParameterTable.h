@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,9 @@ class ParameterTable {
         }
         entries_.emplace_back(name, value);
     }
-    // An unknown name reads as the type's zero (false, 0).
-    V Get(const std::string& name) const {
+    // An unknown name reads as the type's zero (false, 0). Asked by a literal, the name is
+    // compared as it stands, with no string made for it.
+    V Get(std::string_view name) const {
         for (const Entry& entry : entries_) {
             if (entry.first == name) return entry.second;
         }
