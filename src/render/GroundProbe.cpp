@@ -42,7 +42,8 @@ void GroundProbe::AddTrack(const std::vector<TrackSample>& samples, float width)
     Surface surface{&samples, width * 0.5f + 0.1f, -1};
     if (!samples.empty()) {
         surface.root = Bound(surface, 0, static_cast<std::uint32_t>(samples.size()));
-        slant_ = std::max(slant_, nodes_[static_cast<std::size_t>(surface.root)].slant);
+        const glm::vec2 slant = nodes_[static_cast<std::size_t>(surface.root)].slant;
+        slant_ = std::max({slant_, slant.x, slant.y});
     }
     tracks_.push_back(surface);
     tracksChanged_ = true;
@@ -170,6 +171,9 @@ void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limi
 
 void GroundProbe::Run(const Surface& surface, const Node& leaf, const glm::vec3& point, float limit,
                       std::optional<float>& best) const {
+    // Only a higher height replaces the best, so a run that cannot rise above it has nothing to
+    // give, and a level run has nothing more once one sample held the point.
+    if (best && *best >= leaf.ceiling) return;
     const std::vector<TrackSample>& samples = *surface.samples;
     for (std::uint32_t i = leaf.begin; i < leaf.end; ++i) {
         const TrackSample& s = samples[i];
@@ -178,6 +182,7 @@ void GroundProbe::Run(const Surface& surface, const Node& leaf, const glm::vec3&
         if (std::abs(along) > kAlong) continue;
         if (std::abs(glm::dot(d, s.side)) > surface.half) continue;
         Keep(best, s.point.y + along * s.tangent.y, limit);
+        if (leaf.level) return;
     }
 }
 
@@ -190,9 +195,9 @@ bool GroundProbe::Misses(const Node& node, const glm::vec3& point) const {
     if (node.open) return false;
     if (node.floor > point.y + kAbove + kSlack) return true;
     const float rise = std::max(std::abs(point.y - node.lowest), std::abs(point.y - node.highest));
-    const float reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
-    return point.x < node.low.x - reach || point.x > node.high.x + reach ||
-           point.z < node.low.y - reach || point.z > node.high.y + reach;
+    const glm::vec2 reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
+    return point.x < node.low.x - reach.x || point.x > node.high.x + reach.x ||
+           point.z < node.low.y - reach.y || point.z > node.high.y + reach.y;
 }
 
 // A point higher by less than the floor's margin still floats above the node's lowest ground.
@@ -205,9 +210,10 @@ void GroundProbe::Narrow(const Node& node, const glm::vec3& point, Room& room) c
         return;
     }
     const float rise = std::max(std::abs(point.y - node.lowest), std::abs(point.y - node.highest));
-    const float reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
-    const float outside = std::max({node.low.x - reach - point.x, point.x - node.high.x - reach,
-                                    node.low.y - reach - point.z, point.z - node.high.y - reach});
+    const glm::vec2 reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
+    const float outside =
+        std::max({node.low.x - reach.x - point.x, point.x - node.high.x - reach.x,
+                  node.low.y - reach.y - point.z, point.z - node.high.y - reach.y});
     room.across = std::min(room.across, outside);
 }
 
@@ -222,9 +228,10 @@ std::int32_t GroundProbe::Bound(Surface& surface, std::uint32_t begin, std::uint
     glm::vec2 low(std::numeric_limits<float>::max());
     glm::vec2 high(std::numeric_limits<float>::lowest());
     node.lowest = node.floor = std::numeric_limits<float>::max();
-    node.highest = std::numeric_limits<float>::lowest();
-    float spread = 0.0f;
-    float slant = 0.0f;
+    node.highest = node.ceiling = std::numeric_limits<float>::lowest();
+    node.level = true;
+    glm::vec2 spread(0.0f);
+    glm::vec2 slant(0.0f);
     for (std::uint32_t i = begin; i < end; ++i) {
         const TrackSample& s = samples[i];
         const glm::vec2 a(s.side.x, s.side.z);
@@ -239,14 +246,24 @@ std::int32_t GroundProbe::Bound(Surface& surface, std::uint32_t begin, std::uint
             node.open = true;
             continue;
         }
-        spread = std::max(spread, (surface.half * sizeB + kAlong * sizeA) / turn);
+        // |along| <= kAlong, and rounding keeps the order of what it rounds.
+        node.ceiling = std::max(node.ceiling, s.point.y + kAlong * std::abs(s.tangent.y));
+        node.level = node.level && s.tangent.y == 0.0f && s.point.y == samples[begin].point.y;
+        // The offset across the ground solved from its two bounded products, axis by axis.
+        const glm::vec2 sideXz = glm::abs(glm::vec2(a.y, a.x));
+        const glm::vec2 alongXz = glm::abs(glm::vec2(b.y, b.x));
+        spread = glm::max(spread, (sideXz * kAlong + alongXz * surface.half) / turn);
         slant =
-            std::max(slant, (std::abs(s.side.y) * sizeB + std::abs(s.tangent.y) * sizeA) / turn);
+            glm::max(slant, (sideXz * std::abs(s.tangent.y) + alongXz * std::abs(s.side.y)) / turn);
         low = glm::min(low, glm::vec2(s.point.x, s.point.z));
         high = glm::max(high, glm::vec2(s.point.x, s.point.z));
         node.lowest = std::min(node.lowest, s.point.y);
         node.highest = std::max(node.highest, s.point.y);
         node.floor = std::min(node.floor, s.point.y - kAlong * std::abs(s.tangent.y));
+    }
+    if (node.open) {
+        node.ceiling = std::numeric_limits<float>::max();
+        node.level = false;
     }
     node.low = low;
     node.high = high;

@@ -15,9 +15,10 @@
 // Every shape asks once a frame, and most of them stand still: a frame whose ground is the
 // last one's answers a question asked in the same place, in the same turn, from memory. The
 // rest is found through bounds over runs of track samples, which pass over the stretches of
-// track that cannot lie under the point; a point asked again in its turn near where it was
-// searched last (a character running, a swinging blade) tries again only the runs that search
-// reached, as long as it has not come nearer to any other than the search had room for.
+// track that cannot lie under the point and the runs that cannot be higher than what was found; a
+// point asked again in its turn near where it was searched last (a character running, a swinging
+// blade) tries again only the runs that search reached, as long as it has not come nearer to any
+// other than the search had room for.
 class GroundProbe {
   public:
     // Forgets the tracks.
@@ -51,13 +52,18 @@ class GroundProbe {
         // Where the samples lie across the ground (x, z).
         glm::vec2 low{0.0f};
         glm::vec2 high{0.0f};
-        // Every point under a sample is within reach + slant x its height off the sample.
-        float reach = 0.0f;
-        float slant = 0.0f;
+        // Every point under a sample is within reach + slant x its height off the sample, in x
+        // and in z: a track running along one of them reaches far only across it.
+        glm::vec2 reach{0.0f};
+        glm::vec2 slant{0.0f};
         float lowest = 0.0f;
         float highest = 0.0f;
-        // The lowest the ground found on these samples can be.
+        // The lowest and the highest the ground found on these samples can be.
         float floor = 0.0f;
+        float ceiling = 0.0f;
+        // Every sample at the same height on a track that neither climbs nor falls: any one of
+        // them holding the point gives the run's whole answer.
+        bool level = false;
         // Something in the run that no bound holds for (a track straight up, a broken sample).
         bool open = false;
     };
