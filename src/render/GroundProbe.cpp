@@ -16,6 +16,8 @@ constexpr std::uint32_t kLeaf = 8;
 // Room for rounding: a bound misses a point only by more than this.
 constexpr float kSlack = 0.05f;
 constexpr float kSlackShare = 1.01f;
+// How far around a point a search reaches runs, across and up.
+constexpr float kLookAhead = 0.5f;
 // Room for rounding when a point is checked against the room of a search.
 constexpr float kRoomSlack = 0.01f;
 
@@ -52,10 +54,8 @@ void GroundProbe::AddTrack(const std::vector<TrackSample>& samples, float width)
 }
 
 void GroundProbe::BeginFrame() {
-    before_.swap(asked_);
-    asked_.clear();
-    reachedBefore_.swap(reached_);
-    reached_.clear();
+    lastTurns_ = turn_;
+    turn_ = 0;
     lastFloors_.swap(floors_);
     floors_.clear();
     recall_ = !tracksChanged_;
@@ -79,58 +79,42 @@ std::optional<float> GroundProbe::Below(const glm::vec3& point) {
                   (floors_.empty() ||
                    SameBits(floors_.data(), lastFloors_.data(), floors_.size() * sizeof(Floor)));
     }
-    const std::size_t turn = asked_.size();
-    const Asked* last = turn < before_.size() ? &before_[turn] : nullptr;
-    if (recall_ && last != nullptr && SameBits(&last->point, &point, sizeof point)) {
-        Asked again = *last;
-        Carry(again);
-        asked_.push_back(again);
-        return again.ground;
-    }
-    Asked now;
-    now.point = point;
-    const std::optional<float> onTracks = OnTracks(point, searchesHold_ ? last : nullptr, now);
-    now.ground = OnFloors(point, onTracks);
-    asked_.push_back(now);
-    return now.ground;
+    const std::size_t turn = turn_++;
+    const bool asked = turn < lastTurns_;
+    if (turn == asked_.size()) asked_.emplace_back();
+    Asked& slot = asked_[turn];
+    if (recall_ && asked && SameBits(&slot.point, &point, sizeof point)) return slot.ground;
+    const std::optional<float> onTracks = OnTracks(point, searchesHold_ && asked, slot);
+    slot.point = point;
+    slot.ground = OnFloors(point, onTracks);
+    return slot.ground;
 }
 
-void GroundProbe::Carry(Asked& asked) {
-    const auto first = static_cast<std::uint32_t>(reached_.size());
-    reached_.insert(reached_.end(), reachedBefore_.begin() + asked.first,
-                    reachedBefore_.begin() + asked.first + asked.count);
-    asked.first = first;
-}
-
-std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, const Asked* last, Asked& now) {
+std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, bool again, Asked& asked) const {
     std::optional<float> best;
     const float limit = point.y + kAbove;
-    if (last != nullptr) {
-        const glm::vec3 moved = glm::abs(point - last->searched);
+    if (again) {
+        const glm::vec3 moved = glm::abs(point - asked.searched);
         const float across = std::max(moved.x, moved.z) + slant_ * kSlackShare * moved.y;
-        if (across + kRoomSlack < last->room.across && moved.y + kRoomSlack < last->room.up) {
+        if (across + kRoomSlack < asked.room.across && moved.y + kRoomSlack < asked.room.up) {
             // Every run this point can lie on was reached by that search; the others stay
             // out of reach, and the bounds never pass over a sample that holds the point.
-            now.searched = last->searched;
-            now.room = last->room;
-            now.first = last->first;
-            now.count = last->count;
-            Carry(now);
-            for (std::uint32_t i = now.first; i < now.first + now.count; ++i) {
-                const Reached& run = reached_[i];
+            for (std::uint32_t i = 0; i < asked.count; ++i) {
+                const Reached& run = asked.runs[i];
                 const Node& leaf = nodes_[static_cast<std::size_t>(run.node)];
                 if (!Misses(leaf, point)) Run(tracks_[run.track], leaf, point, limit, best);
             }
             return best;
         }
     }
-    now.searched = point;
-    now.room = Room{};
-    now.first = static_cast<std::uint32_t>(reached_.size());
+    asked.searched = point;
+    asked.room = Room{};
+    asked.count = 0;
     for (std::uint32_t track = 0; track < tracks_.size(); ++track) {
-        if (tracks_[track].root >= 0) Search(track, point, limit, best, now.room);
+        if (tracks_[track].root >= 0) Search(track, point, limit, best, asked);
     }
-    now.count = static_cast<std::uint32_t>(reached_.size()) - now.first;
+    // Too many to keep: the next frame searches again.
+    if (asked.count > kKeptRuns) asked.room = Room{0.0f, 0.0f};
     return best;
 }
 
@@ -147,7 +131,7 @@ std::optional<float> GroundProbe::OnFloors(const glm::vec3& point,
 
 // The highest ground wins whichever sample finds it first, so the runs may be tried in any order.
 void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limit,
-                         std::optional<float>& best, Room& room) {
+                         std::optional<float>& best, Asked& asked) const {
     const Surface& surface = tracks_[track];
     std::array<std::int32_t, 64> stack;
     std::size_t depth = 0;
@@ -155,8 +139,8 @@ void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limi
     while (depth > 0) {
         const std::int32_t at = stack[--depth];
         const Node& node = nodes_[static_cast<std::size_t>(at)];
-        if (Misses(node, point)) {
-            Narrow(node, point, room);
+        if (MissesAround(node, point)) {
+            Narrow(node, point, asked.room);
             continue;
         }
         if (node.left >= 0) {
@@ -164,8 +148,9 @@ void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limi
             stack[depth++] = node.left;
             continue;
         }
-        reached_.push_back({track, at});
-        Run(surface, node, point, limit, best);
+        if (asked.count < kKeptRuns) asked.runs[asked.count] = {track, at};
+        ++asked.count;
+        if (!Misses(node, point)) Run(surface, node, point, limit, best);
     }
 }
 
@@ -200,12 +185,21 @@ bool GroundProbe::Misses(const Node& node, const glm::vec3& point) const {
            point.z < node.low.y - reach.y || point.z > node.high.y + reach.y;
 }
 
+bool GroundProbe::MissesAround(const Node& node, const glm::vec3& point) const {
+    if (node.open) return false;
+    if (node.floor > point.y + kAbove + kSlack + kLookAhead) return true;
+    const float rise = std::max(std::abs(point.y - node.lowest), std::abs(point.y - node.highest));
+    const glm::vec2 reach = (node.reach + node.slant * rise) * kSlackShare + kSlack + kLookAhead;
+    return point.x < node.low.x - reach.x || point.x > node.high.x + reach.x ||
+           point.z < node.low.y - reach.y || point.z > node.high.y + reach.y;
+}
+
 // A point higher by less than the floor's margin still floats above the node's lowest ground.
 // Across, the node's reach grows by at most its slant times the height moved, so a point that moves
 // less than its margin across, less that growth, still lies outside the grown box.
 void GroundProbe::Narrow(const Node& node, const glm::vec3& point, Room& room) const {
     const float floorMargin = node.floor - (point.y + kAbove + kSlack);
-    if (floorMargin > 0.0f) {
+    if (floorMargin > kLookAhead) {
         room.up = std::min(room.up, floorMargin);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -88,40 +90,46 @@ class GroundProbe {
         float up = std::numeric_limits<float>::max();
     };
 
+    // A search keeps this many of the runs it reached; one that reached more is made anew.
+    static constexpr std::size_t kKeptRuns = 16;
+
     struct Asked {
         glm::vec3 point;
         std::optional<float> ground;
         // The search the answer came from: where it was made, its room, and the runs it
-        // reached, [first, first + count) of reached_.
+        // reached (the first kKeptRuns of them).
         glm::vec3 searched;
         Room room;
-        std::uint32_t first = 0;
         std::uint32_t count = 0;
+        std::array<Reached, kKeptRuns> runs;
     };
 
     std::int32_t Bound(Surface& surface, std::uint32_t begin, std::uint32_t end);
     bool Misses(const Node& node, const glm::vec3& point) const;
-    // How far the point is from meeting a node it misses (Misses true), into `room`.
+    // How far the point is from meeting a node it misses all around (MissesAround true), into
+    // `room`.
     void Narrow(const Node& node, const glm::vec3& point, Room& room) const;
-    // Reached runs go into reached_.
+    // Whether the node lies out of reach of every point within kLookAhead of this one.
+    bool MissesAround(const Node& node, const glm::vec3& point) const;
+    // Reached runs go into `asked`. Runs are reached a little ahead of the point, so that the
+    // search still holds once it has moved on a few frames.
     void Search(std::uint32_t track, const glm::vec3& point, float limit,
-                std::optional<float>& best, Room& room);
+                std::optional<float>& best, Asked& asked) const;
     void Run(const Surface& surface, const Node& leaf, const glm::vec3& point, float limit,
              std::optional<float>& best) const;
-    // Copies the runs a search of the last frame reached, as this frame's.
-    void Carry(Asked& asked);
-    // The tracks' answer, searched anew or through the runs of the last search of this turn.
-    std::optional<float> OnTracks(const glm::vec3& point, const Asked* last, Asked& now);
+    // The tracks' answer, searched anew into `asked` or, when `again`, through the runs of the
+    // search it holds from the last frame.
+    std::optional<float> OnTracks(const glm::vec3& point, bool again, Asked& asked) const;
     std::optional<float> OnFloors(const glm::vec3& point, std::optional<float> best) const;
 
     std::vector<Surface> tracks_;
     std::vector<Node> nodes_;
     std::vector<Floor> floors_;
     std::vector<Floor> lastFloors_;
+    // By turn: the last frame's answers up to lastTurns_, then this frame's up to turn_.
     std::vector<Asked> asked_;
-    std::vector<Asked> before_;
-    std::vector<Reached> reached_;
-    std::vector<Reached> reachedBefore_;
+    std::size_t turn_ = 0;
+    std::size_t lastTurns_ = 0;
     // The steepest slant of any run.
     float slant_ = 0.0f;
     // The tracks are the last frame's: its searches still hold.
