@@ -14,16 +14,19 @@
 namespace {
 
 constexpr float kPressedShade = 0.72f;
-const std::string kNone;
+// The same see-through dark as the game's own panels, so the button reads over sea and sky.
+constexpr glm::vec4 kSpeakerDisc{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr glm::vec4 kSpeakerGlyph{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The bits of an element's Inputs::flags.
 constexpr std::uint32_t kHasLayout = 1;
 constexpr std::uint32_t kHasImage = 2;
 constexpr std::uint32_t kImageOn = 4;
 constexpr std::uint32_t kHasText = 8;
 constexpr std::uint32_t kTextOn = 16;
 constexpr std::uint32_t kPressed = 32;
-// The same see-through dark as the game's own panels, so the button reads over sea and sky.
-constexpr glm::vec4 kSpeakerDisc{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr glm::vec4 kSpeakerGlyph{1.0f, 1.0f, 1.0f, 1.0f};
+// The picture or text of an element that has none.
+const std::string kNone;
 
 void Quad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
           const glm::vec2& uvMax, const glm::vec2& localMin, const glm::vec2& localMax,
