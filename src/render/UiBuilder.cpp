@@ -97,63 +97,7 @@ UiBuilder::Mode UiBuilder::ModeOf(const std::string& sprite) {
     return kRounded;
 }
 
-void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-                      std::vector<UiVertex>& out, UiPop pop) {
-    ++frame_;
-    listed_.resize(index.entries().size());
-    const std::size_t before = elements_.size();
-    elements_.resize(drawn.size());
-    changed_.assign(drawn.size(), false);
-    bool anyChanged = drawn.size() != before;
-    const glm::vec2 centre =
-        pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const GameObject& object = *drawn[i];
-        const SceneIndex::Entry& entry = index.Of(object);
-        Inputs inputs = Read(entry);
-        if (pop.root != nullptr && Inside(object, *pop.root) && pop.scale != 1.0f) {
-            inputs.grow = pop.scale;
-            inputs.centre = centre;
-        }
-        if (const GameObject* parent = object.parent(); entry.rect != nullptr && parent != nullptr)
-            inputs.parent = ParentLayout(*parent, index);
-        const auto order = static_cast<std::size_t>(object.sceneOrder());
-        if (order < listed_.size()) listed_[order] = {frame_, static_cast<std::int32_t>(i)};
-        const std::string& sprite = entry.image != nullptr ? entry.image->sprite : kNone;
-        const std::string& text = entry.text != nullptr ? entry.text->text : kNone;
-        Element& element = elements_[i];
-        const bool same =
-            i < before && inputs.parent != -2 &&
-            (inputs.parent < 0 || !changed_[static_cast<std::size_t>(inputs.parent)]) &&
-            std::memcmp(&inputs, &element.inputs, sizeof inputs) == 0 && element.sprite == sprite &&
-            element.text == text;
-        if (same) continue;
-        changed_[i] = true;
-        anyChanged = true;
-        element.inputs = inputs;
-        element.sprite = sprite;
-        element.text = text;
-    }
-    if (anyChanged) {
-        next_.clear();
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            Element& element = elements_[i];
-            const auto first = static_cast<std::uint32_t>(next_.size());
-            if (changed_[i]) {
-                AddElement(index.Of(*drawn[i]), element.inputs.grow, element.inputs.centre, next_);
-            } else {
-                next_.insert(next_.end(), kept_.begin() + element.first,
-                             kept_.begin() + element.first + element.count);
-            }
-            element.first = first;
-            element.count = static_cast<std::uint32_t>(next_.size()) - first;
-        }
-        kept_.swap(next_);
-    }
-    out.assign(kept_.begin(), kept_.end());
-}
-
-UiBuilder::Inputs UiBuilder::Read(const SceneIndex::Entry& entry) {
+inline UiBuilder::Inputs UiBuilder::Read(const SceneIndex::Entry& entry) {
     Inputs inputs;
     if (const RectTransform* rect = entry.rect) {
         const Transform& transform = entry.object->transform;
@@ -184,6 +128,62 @@ UiBuilder::Inputs UiBuilder::Read(const SceneIndex::Entry& entry) {
     }
     if (entry.button != nullptr && entry.button->pressed()) inputs.flags |= kPressed;
     return inputs;
+}
+
+void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
+                      std::vector<UiVertex>& out, UiPop pop) {
+    ++frame_;
+    listed_.resize(index.entries().size());
+    const std::size_t before = elements_.size();
+    elements_.resize(drawn.size());
+    changed_.assign(drawn.size(), 0);
+    bool anyChanged = drawn.size() != before;
+    const glm::vec2 centre =
+        pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const GameObject& object = *drawn[i];
+        const SceneIndex::Entry& entry = index.Of(object);
+        Inputs inputs = Read(entry);
+        if (pop.root != nullptr && Inside(object, *pop.root) && pop.scale != 1.0f) {
+            inputs.grow = pop.scale;
+            inputs.centre = centre;
+        }
+        if (const GameObject* parent = object.parent(); entry.rect != nullptr && parent != nullptr)
+            inputs.parent = ParentLayout(*parent, index);
+        const auto order = static_cast<std::size_t>(object.sceneOrder());
+        if (order < listed_.size()) listed_[order] = {frame_, static_cast<std::int32_t>(i)};
+        const std::string& sprite = entry.image != nullptr ? entry.image->sprite : kNone;
+        const std::string& text = entry.text != nullptr ? entry.text->text : kNone;
+        Element& element = elements_[i];
+        const bool same =
+            i < before && inputs.parent != -2 &&
+            (inputs.parent < 0 || !changed_[static_cast<std::size_t>(inputs.parent)]) &&
+            std::memcmp(&inputs, &element.inputs, sizeof inputs) == 0 && element.sprite == sprite &&
+            element.text == text;
+        if (same) continue;
+        changed_[i] = 1;
+        anyChanged = true;
+        element.inputs = inputs;
+        element.sprite = sprite;
+        element.text = text;
+    }
+    if (anyChanged) {
+        next_.clear();
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            Element& element = elements_[i];
+            const auto first = static_cast<std::uint32_t>(next_.size());
+            if (changed_[i]) {
+                AddElement(index.Of(*drawn[i]), element.inputs.grow, element.inputs.centre, next_);
+            } else {
+                next_.insert(next_.end(), kept_.begin() + element.first,
+                             kept_.begin() + element.first + element.count);
+            }
+            element.first = first;
+            element.count = static_cast<std::uint32_t>(next_.size()) - first;
+        }
+        kept_.swap(next_);
+    }
+    out.assign(kept_.begin(), kept_.end());
 }
 
 std::int32_t UiBuilder::ParentLayout(const GameObject& parent, const SceneIndex& index) const {

@@ -132,7 +132,7 @@ class UiBuilder {
     std::vector<Element> elements_;
     std::vector<UiVertex> kept_;
     std::vector<UiVertex> next_;
-    std::vector<bool> changed_;
+    std::vector<std::uint8_t> changed_;
     // By scene order: the frame an object was last listed in and where.
     std::vector<std::pair<std::uint64_t, std::int32_t>> listed_;
     std::uint64_t frame_ = 0;
