@@ -61,6 +61,7 @@ void BM_ShippedLevelsFromWinningInputs(benchmark::State& state) {
     std::ostream out(&sink);
     double stepping = 0.0;
     double whole = 0.0;
+    BulletWorld::TimeSteps();
     for (auto _ : state) {
         const double before = BulletWorld::SteppingSeconds();
         const auto started = std::chrono::steady_clock::now();

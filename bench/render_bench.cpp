@@ -113,4 +113,15 @@ void BM_PrepareShippedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepareShippedFrame)->Iterations(kRaceFrames)->Unit(benchmark::kMicrosecond);
 
+// What pausing and resuming the timer costs by itself, about half a microsecond of reading the
+// process's CPU clock (a system call each time): the preparing benchmark pays it every frame and
+// bench/run takes it off, so that only the frame's own cost is weighed against the simulation.
+void BM_PauseAndResumeAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PauseAndResumeAlone)->Iterations(kRaceFrames)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

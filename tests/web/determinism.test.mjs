@@ -10,7 +10,7 @@ import path from 'node:path';
 import { root } from './phone.mjs';
 
 const native = process.env.CARRERA_NATIVE || path.join(root, 'build', 'test', 'carrera');
-const web = path.join(root, 'build', 'web-node', 'carrera.js');
+const web = path.join(root, 'build', 'web-node', 'carrera-node');
 const LEVELS = [1, 2, 3, 4, 5, 6, 7, 8];
 
 // The timeline of one level, from a fresh data folder; a failed run fails the test.
@@ -33,7 +33,7 @@ test('both programs are there', () => {
 for (const level of LEVELS) {
   test(`level ${level} from its winning input plays the same under node as natively`, () => {
     const expected = timeline(native, [], level);
-    const actual = timeline(process.execPath, ['--no-experimental-fetch', web], level);
+    const actual = timeline(web, [], level);
     assert.match(expected, / event (Piscina|Bailarines)\.terminoNivel\n/, 'the level is won');
     assert.equal(actual, expected);
   });

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kGravity = -9.81f;
 
+// Timing the steps costs two clock reads a step, a call out of the sandbox on the web: only the
+// benchmarks that weigh the step against the frame ask for it.
+bool timingSteps = false;
 std::chrono::steady_clock::duration stepping{};
 
 // Bullet clears its pools of contact manifolds and pair algorithms whole when a world is made,
@@ -129,9 +132,17 @@ void BulletWorld::Remove(btRigidBody& body) {
 }
 
 void BulletWorld::Step(float seconds) {
+    if (!timingSteps) {
+        parts_->world.stepSimulation(seconds, 0, seconds);
+        return;
+    }
     const auto started = std::chrono::steady_clock::now();
     parts_->world.stepSimulation(seconds, 0, seconds);
     stepping += std::chrono::steady_clock::now() - started;
+}
+
+void BulletWorld::TimeSteps() {
+    timingSteps = true;
 }
 
 double BulletWorld::SteppingSeconds() {

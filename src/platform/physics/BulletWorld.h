@@ -30,8 +30,9 @@ class BulletWorld {
 
     // One step of `seconds`, no substeps.
     void Step(float seconds);
-    // The time every world of the process has spent in its steps so far (the benchmarks weigh
-    // the step against the whole frame with it).
+    // From now on, every world of the process adds the time of its steps to SteppingSeconds
+    // (the benchmarks weigh the step against the whole frame with it).
+    static void TimeSteps();
     static double SteppingSeconds();
 
     // The contact manifolds of the pairs tested in the last step.
