@@ -60,8 +60,6 @@ glm::vec4 SurfaceColor(SurfaceLook surface, const Color& color) {
     return surface == SurfaceLook::Water ? palette::kWater : palette::kMud;
 }
 
-// A limp body keeps its place and heading but not the tumbling of its physics body, so that it
-// lands on its back instead of on its head.
 ShapeInstance BlobShadow(const glm::vec3& foot, float radius, float strength) {
     ShapeInstance shadow;
     shadow.model[3] = glm::vec4(foot + glm::vec3(0.0f, 0.03f, 0.0f), 1.0f);
@@ -71,6 +69,8 @@ ShapeInstance BlobShadow(const glm::vec3& foot, float radius, float strength) {
     return shadow;
 }
 
+// A limp body keeps its place and heading but not the tumbling of its physics body, so that it
+// lands on its back instead of on its head.
 glm::mat4 Upright(const glm::mat4& world) {
     const glm::vec3 forward = -glm::vec3(world[2]);
     const float yaw = glm::length(glm::vec2(forward.x, forward.z)) > 1e-4f
