@@ -325,7 +325,8 @@ void SceneCollector::SortByDistance(ShapeLists& lists, Orders& last, const glm::
                                     bool farFirst) {
     for (std::size_t shape = 0; shape < lists.byShape.size(); ++shape) {
         std::vector<ShapeInstance>& list = lists.byShape[shape];
-        std::vector<std::uint32_t>& order = last[shape];
+        std::vector<std::uint32_t>& order = last[shape].order;
+        std::vector<ShapeInstance>& sorted = last[shape].into;
         const auto count = static_cast<std::uint32_t>(list.size());
         keys_.resize(count);
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -353,9 +354,9 @@ void SceneCollector::SortByDistance(ShapeLists& lists, Orders& last, const glm::
             std::sort(order.begin(), order.end(),
                       [this](std::uint32_t a, std::uint32_t b) { return keys_[a] < keys_[b]; });
         }
-        sorted_.resize(count);
+        sorted.resize(count);
         for (std::uint32_t i = 0; i < count; ++i)
-            sorted_[i] = list[order[i]];
-        list.swap(sorted_);
+            sorted[i] = list[order[i]];
+        list.swap(sorted);
     }
 }

@@ -102,8 +102,13 @@ class SceneCollector {
     // `strength` 0..1: fainter for what hangs higher above the ground.
     void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out) const;
     void AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const;
-    // Where each instance of a list went last frame, by shape.
-    using Orders = std::array<std::vector<std::uint32_t>, kShapeCount>;
+    // Where each instance of a list went last frame, and the storage the list is sorted into
+    // (the list's own of the last frame, already as long as it was), by shape.
+    struct Sorting {
+        std::vector<std::uint32_t> order;
+        std::vector<ShapeInstance> into;
+    };
+    using Orders = std::array<Sorting, kShapeCount>;
     void SortByDistance(ShapeLists& lists, Orders& last, const glm::vec3& eye, bool farFirst);
 
     FigureAnimator figures_;
@@ -125,5 +130,4 @@ class SceneCollector {
     // Opaque, surfaces, see-through.
     std::array<Orders, 3> orders_;
     std::vector<float> keys_;
-    std::vector<ShapeInstance> sorted_;
 };
