@@ -233,12 +233,10 @@ void SceneCollector::AddShape(const SceneIndex& index, const Item& item, FrameDr
     const glm::mat4& world = index.World(object, placed);
     // A picture leaning back before its stroke is placed anew each frame.
     const std::optional<glm::mat4> wound = windUp_.any() ? windUp_.Of(object) : std::nullopt;
-    ShapeInstance instance;
-    instance.model = wound ? *wound * world : world;
-    instance.size = glm::vec4(renderer.size, static_cast<float>(item.surface));
-    instance.color = item.surface == SurfaceLook::Plain
-                         ? glm::vec4(renderer.color)
-                         : SurfaceColor(item.surface, renderer.color);
+    ShapeInstance instance{
+        wound ? *wound * world : world, glm::vec4(renderer.size, static_cast<float>(item.surface)),
+        item.surface == SurfaceLook::Plain ? glm::vec4(renderer.color)
+                                           : SurfaceColor(item.surface, renderer.color)};
     Kept& kept = kept_[item.slot];
     const bool same = !wound && kept.renderer == &renderer && kept.placed == placed &&
                       kept.shape == renderer.shape && kept.surface == item.surface &&
