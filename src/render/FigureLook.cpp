@@ -1,13 +1,12 @@
 #include "render/FigureLook.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "platform/scene/GameObject.h"
 #include "platform/view/CharacterFigure.h"
 #include "platform/view/FemaleCharacter.h"
 #include "platform/view/MeshRenderer.h"
+#include "render/NameWords.h"
 
 namespace {
 
@@ -22,26 +21,13 @@ const Color kCharcoal(0.22f, 0.22f, 0.27f);
 const Color kDarkShoes(0.16f, 0.15f, 0.19f);
 const Color kRedShoes(0.86f, 0.18f, 0.30f);
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The names of the object and of everything above it, so a pose object under "EsposaRubia"
 // reads as the blonde partner.
 std::string Names(const GameObject& object) {
     std::string names;
     for (const GameObject* at = &object; at != nullptr; at = at->parent())
-        names += Lower(at->name) + "/";
+        names += LowerCase(at->name) + "/";
     return names;
-}
-
-bool Has(const std::string& names, std::initializer_list<const char*> words) {
-    for (const char* word : words) {
-        if (names.find(word) != std::string::npos) return true;
-    }
-    return false;
 }
 
 const CharacterFigure* FigureAbove(const GameObject& object) {
@@ -82,14 +68,14 @@ FigureLook FigureLook::Worn(const CharacterFigure& figure) {
 FigureNames FigureNames::Of(const GameObject& object) {
     const std::string names = Names(object);
     FigureNames read;
-    read.man = Has(names, {"esposo", "novio", "hombre", "chico", "varon"});
-    read.woman =
-        Has(names, {"esposa", "novia", "mujer", "chica", "female", "woman", "girl", "partner"});
-    if (Has(names, {"rubi", "blond"})) {
+    read.man = HasAnyWord(names, {"esposo", "novio", "hombre", "chico", "varon"});
+    read.woman = HasAnyWord(
+        names, {"esposa", "novia", "mujer", "chica", "female", "woman", "girl", "partner"});
+    if (HasAnyWord(names, {"rubi", "blond"})) {
         read.hair = Hair::Blonde;
-    } else if (Has(names, {"pelonegro", "negro", "black"})) {
+    } else if (HasAnyWord(names, {"pelonegro", "negro", "black"})) {
         read.hair = Hair::Black;
-    } else if (Has(names, {"pelirroj", "redhead"})) {
+    } else if (HasAnyWord(names, {"pelirroj", "redhead"})) {
         read.hair = Hair::Red;
     }
     return read;

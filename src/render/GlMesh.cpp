@@ -2,15 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstdint>
-
-namespace {
-
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
-}
-
-}  // namespace
+#include "render/BufferOffset.h"
 
 GlMesh::~GlMesh() {
     Release();
@@ -37,13 +29,16 @@ void GlMesh::Upload(const MeshData& mesh) {
                  mesh.vertices.data(), GL_STATIC_DRAW);
     const GLsizei stride = sizeof(MeshVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          BufferOffset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, tag)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          BufferOffset(offsetof(MeshVertex, tag)));
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -62,7 +57,7 @@ void GlMesh::EnableInstances(int vec4Count) {
         const GLuint location = static_cast<GLuint>(kFirstInstanceLocation + i);
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(static_cast<std::size_t>(i) * sizeof(float) * 4));
+                              BufferOffset(static_cast<std::size_t>(i) * sizeof(float) * 4));
         glVertexAttribDivisor(location, 1);
     }
     instanceBytes_ = static_cast<std::size_t>(stride);

@@ -1,11 +1,11 @@
 #include "render/TrackMeshBuilder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "platform/track/Track.h"
+#include "render/NameWords.h"
 
 namespace {
 
@@ -86,10 +86,7 @@ glm::vec2 Inward(glm::vec2 before, glm::vec2 after) {
 }  // namespace
 
 bool TrackMeshBuilder::IsSlide(const Track& track) {
-    std::string id = track.id();
-    std::transform(id.begin(), id.end(), id.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return id.find("tobog") != std::string::npos || id.find("slide") != std::string::npos;
+    return HasAnyWord(LowerCase(track.id()), {"tobog", "slide"});
 }
 
 std::vector<TrackSample> TrackMeshBuilder::Samples(const Track& track, float spacing) {

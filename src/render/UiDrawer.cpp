@@ -2,19 +2,10 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstdint>
-
 #include "platform/canvas/RectTransform.h"
+#include "render/BufferOffset.h"
 #include "render/FontAtlas.h"
 #include "render/GlProgram.h"
-
-namespace {
-
-const void* AttributeOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
-}
-
-}  // namespace
 
 UiDrawer::~UiDrawer() {
     if (vertexArray_ != 0) glDeleteVertexArrays(1, &vertexArray_);
@@ -38,7 +29,7 @@ void UiDrawer::Init(const FontAtlas& font) {
     for (const auto& a : attributes) {
         glEnableVertexAttribArray(a.location);
         glVertexAttribPointer(a.location, a.count, GL_FLOAT, GL_FALSE, stride,
-                              AttributeOffset(a.offset));
+                              BufferOffset(a.offset));
     }
     glBindVertexArray(0);
 
