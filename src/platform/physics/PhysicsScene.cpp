@@ -39,7 +39,7 @@ PhysicsScene::~PhysicsScene() {
 }
 
 bool PhysicsScene::empty() const {
-    return proxyOf_.empty() && bodies_.empty();
+    return proxyOf_.empty() && bodyOf_.empty();
 }
 
 void PhysicsScene::Add(Collider& collider) {
@@ -100,11 +100,9 @@ void PhysicsScene::Remove(Rigidbody& rigidbody) {
             before = before->nextOnObject;
         before->nextOnObject = gone->nextOnObject;
     }
+    // Out of the list at the next step, in one pass for all that went.
     gone->removed = true;
-    const auto owned = std::find_if(bodies_.begin(), bodies_.end(),
-                                    [&](const auto& body) { return body.get() == gone; });
-    removedBodies_.push_back(std::move(*owned));
-    bodies_.erase(owned);
+    bodiesGone_ = true;
 }
 
 BodyProxy* PhysicsScene::Find(const Rigidbody* rigidbody) const {
@@ -139,6 +137,7 @@ void PhysicsScene::Prepare(const std::vector<FixedJoint*>& joints, const LayerMa
     bool refilter = firstPrepare_ || !(layers == layers_);
     layers_ = layers;
     firstPrepare_ = false;
+    if (bodiesGone_) SetRemovedAside();
     refilter = UpdateLinks(joints) || refilter;
     UpdateBodies(refilter);
     UpdateColliders(refilter);
@@ -146,6 +145,20 @@ void PhysicsScene::Prepare(const std::vector<FixedJoint*>& joints, const LayerMa
     RebuildBodies();
     PlaceBodies();
     ApplyForces();
+}
+
+void PhysicsScene::SetRemovedAside() {
+    auto kept = bodies_.begin();
+    for (auto& body : bodies_) {
+        if (body->removed) {
+            removedBodies_.push_back(std::move(body));
+        } else {
+            if (&*kept != &body) *kept = std::move(body);
+            ++kept;
+        }
+    }
+    bodies_.erase(kept, bodies_.end());
+    bodiesGone_ = false;
 }
 
 bool PhysicsScene::UpdateLinks(const std::vector<FixedJoint*>& joints) {

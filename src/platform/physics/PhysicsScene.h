@@ -44,6 +44,8 @@ class PhysicsScene : public PairFilter {
     bool MayTouch(const btCollisionObject& a, const btCollisionObject& b) const override;
 
   private:
+    // Takes the removed bodies out of the list, in its order.
+    void SetRemovedAside();
     bool UpdateLinks(const std::vector<FixedJoint*>& joints);
     void UpdateBodies(bool& relationsChanged);
     // Also puts every collider on its own Bullet object where its object is.
@@ -69,8 +71,10 @@ class PhysicsScene : public PairFilter {
     // stays, without its collider, until the next step.
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     bool collidersGone_ = false;
+    // In the order they were enabled; a removed body stays until the next step.
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
-    // Removed since the last step: colliders may still point at them until then.
+    bool bodiesGone_ = false;
+    // Removed bodies, set aside while the colliders they carried let go of them.
     std::vector<std::unique_ptr<BodyProxy>> removedBodies_;
     // The enabled colliders, and the first body added on each object (the others follow it),
     // for the walk up from every collider at every step and for a removal; only looked up,
