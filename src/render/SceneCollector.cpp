@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,10 @@ bool HangsHigh(const SceneIndex::Entry& entry, float aboveGround) {
     return entry.animator != nullptr && aboveGround >= kRidingHeight && entry.animatorAbove;
 }
 
+bool SameBits(const glm::vec3& a, const glm::vec3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 bool Visible(const GameObject& object) {
     return object.activeInHierarchy() && !object.IsMarkedForDestroy();
 }
@@ -53,6 +58,15 @@ glm::vec4 SurfaceColor(SurfaceLook surface, const Color& color) {
     const bool plainWhite = color.r > 0.99f && color.g > 0.99f && color.b > 0.99f;
     if (!plainWhite) return color;
     return surface == SurfaceLook::Water ? palette::kWater : palette::kMud;
+}
+
+ShapeInstance BlobShadow(const glm::vec3& foot, float radius, float strength) {
+    ShapeInstance shadow;
+    shadow.model[3] = glm::vec4(foot + glm::vec3(0.0f, 0.03f, 0.0f), 1.0f);
+    shadow.size = glm::vec4(radius * 2.2f, 1.0f, radius * 2.2f, 0.0f);
+    shadow.color = palette::kShadow;
+    shadow.color.a *= strength;
+    return shadow;
 }
 
 // A limp body keeps its place and heading but not the tumbling of its physics body, so that it
@@ -87,6 +101,7 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
         for (const TrackDrawer::Built& track : tracks.built())
             ground_.AddTrack(track.samples, track.width);
         tracksSeen_ = tracks.generation();
+        ++groundSeen_;
     }
     ground_.BeginFrame();
     Gather(index);
@@ -115,18 +130,24 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
 void SceneCollector::Gather(const SceneIndex& index) {
     items_.clear();
     effects_.clear();
+    floors_.clear();
+    std::uint32_t slot = 0;
     for (const std::uint32_t at : index.drawn()) {
         const SceneIndex::Entry& entry = index.entries()[at];
         const std::uint32_t order = at + 1;
         const GameObject& object = *entry.object;
+        const auto first = slot;
+        slot += static_cast<std::uint32_t>(entry.shapes.size());
         if (!Visible(object) || entry.rect != nullptr) continue;
-        for (const SceneIndex::Shape& shape : entry.shapes) {
-            const MeshRenderer* renderer = shape.renderer;
+        for (std::uint32_t i = 0; i < entry.shapes.size(); ++i) {
+            const MeshRenderer* renderer = entry.shapes[i].renderer;
             if (!renderer->enabled()) continue;
             const bool figure = renderer->shape == MeshShape::Capsule && entry.animator != nullptr;
-            items_.push_back({&entry, renderer, shape.surface, figure});
+            items_.push_back({&entry, renderer, entry.shapes[i].surface, figure, first + i});
             if (renderer->shape == MeshShape::Plane) {
-                ground_.AddFloor(index.World(object), {renderer->size.x, renderer->size.z});
+                std::uint64_t placed = 0;
+                ground_.AddFloor(index.World(object, placed), {renderer->size.x, renderer->size.z});
+                floors_.push_back({placed, {renderer->size.x, renderer->size.z}});
             }
         }
         for (const ParticleSystem* effect : entry.effects) {
@@ -136,6 +157,12 @@ void SceneCollector::Gather(const SceneIndex& index) {
             }
         }
     }
+    if (kept_.size() < slot) kept_.resize(slot);
+    const bool sameFloors = floors_.size() == lastFloors_.size() &&
+                            (floors_.empty() || std::memcmp(floors_.data(), lastFloors_.data(),
+                                                            floors_.size() * sizeof(Floor)) == 0);
+    if (!sameFloors) ++groundSeen_;
+    floors_.swap(lastFloors_);
 }
 
 void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float dt,
@@ -202,16 +229,29 @@ void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float 
 void SceneCollector::AddShape(const SceneIndex& index, const Item& item, FrameDraw& out) {
     const GameObject& object = *item.entry->object;
     const MeshRenderer& renderer = *item.renderer;
-    ShapeInstance instance;
-    instance.model = index.World(object);
-    if (windUp_.any()) instance.model = windUp_.Of(object) * instance.model;
-    instance.size = glm::vec4(renderer.size, static_cast<float>(item.surface));
-    instance.color = item.surface == SurfaceLook::Plain
-                         ? glm::vec4(renderer.color)
-                         : SurfaceColor(item.surface, renderer.color);
-    if (item.surface == SurfaceLook::Plain && renderer.shape != MeshShape::Plane &&
-        !sight_.IsTarget(object)) {
-        instance.color.a *= sight_.Opacity(instance.model, renderer.size);
+    std::uint64_t placed = 0;
+    const glm::mat4& world = index.World(object, placed);
+    // A picture leaning back before its stroke is placed anew each frame.
+    const std::optional<glm::mat4> wound = windUp_.any() ? windUp_.Of(object) : std::nullopt;
+    ShapeInstance instance{
+        wound ? *wound * world : world, glm::vec4(renderer.size, static_cast<float>(item.surface)),
+        item.surface == SurfaceLook::Plain ? glm::vec4(renderer.color)
+                                           : SurfaceColor(item.surface, renderer.color)};
+    Kept& kept = kept_[item.slot];
+    const bool same = !wound && kept.renderer == &renderer && kept.placed == placed &&
+                      kept.shape == renderer.shape && kept.surface == item.surface &&
+                      SameBits(kept.size, renderer.size);
+    if (!same) {
+        kept.renderer = wound ? nullptr : &renderer;
+        kept.placed = placed;
+        kept.shape = renderer.shape;
+        kept.surface = item.surface;
+        kept.size = renderer.size;
+        kept.reach = SightLine::Reach(instance.model, renderer.size);
+    }
+    if (item.surface == SurfaceLook::Plain && renderer.shape != MeshShape::Plane) {
+        const float opacity = sight_.Opacity(instance.model, renderer.size, kept.reach);
+        if (opacity < 1.0f && !sight_.IsTarget(object)) instance.color.a *= opacity;
     }
     if (item.surface != SurfaceLook::Plain) {
         out.surfaces.Add(renderer.shape, instance);
@@ -221,28 +261,44 @@ void SceneCollector::AddShape(const SceneIndex& index, const Item& item, FrameDr
         out.opaque.Add(renderer.shape, instance);
     }
     if (renderer.shape == MeshShape::Plane || item.surface != SurfaceLook::Plain) return;
-    const glm::vec3 scale = object.transform.lossyScale();
-    const glm::vec3 extent = glm::abs(renderer.size * scale);
+    // What the shadow is made of stays when a shape only turns about its centre (a blade).
+    bool known = kept.ground == groundSeen_;
+    if (!same) {
+        const glm::vec3 centre(instance.model[3]);
+        const glm::vec3 extent = glm::abs(renderer.size * object.transform.lossyScale());
+        known = known && SameBits(centre, kept.centre) && SameBits(extent, kept.extent);
+        kept.centre = centre;
+        kept.extent = extent;
+    }
+    // The probe remembers its answers by the order it is asked in: a shape that asked last frame
+    // asks once more after it comes to rest, so that the ones after it keep their turns while
+    // something stops and starts (a pendulum between two steps of the physics).
+    if (!known || kept.asked) {
+        kept.shadowed = Shadow(kept.centre, kept.extent, kept.shadow);
+        kept.ground = groundSeen_;
+        kept.asked = !known;
+    }
+    if (kept.shadowed) out.shadows.push_back(kept.shadow);
+}
+
+// Into `shadow`, if a shape of that centre and extent in the world casts one on the ground.
+bool SceneCollector::Shadow(const glm::vec3& centre, const glm::vec3& extent,
+                            ShapeInstance& shadow) {
     const float radius = 0.5f * std::max(extent.x, extent.z);
-    if (radius > kShadowLargest || radius <= 0.0f) return;
-    const glm::vec3 centre(instance.model[3]);
+    if (radius > kShadowLargest || radius <= 0.0f) return false;
     const std::optional<float> ground = ground_.Below(centre);
-    if (!ground) return;
+    if (!ground) return false;
     const float above = centre.y - extent.y * 0.5f - *ground;
-    if (above < -extent.y * 0.5f || above > kShadowReach) return;
+    if (above < -extent.y * 0.5f || above > kShadowReach) return false;
     const float rise = std::max(above, 0.0f);
-    AddShadow({centre.x, *ground, centre.z}, radius * (1.0f + 0.08f * rise),
-              1.0f - rise / kShadowReach, out);
+    shadow = BlobShadow({centre.x, *ground, centre.z}, radius * (1.0f + 0.08f * rise),
+                        1.0f - rise / kShadowReach);
+    return true;
 }
 
 void SceneCollector::AddShadow(const glm::vec3& foot, float radius, float strength,
                                FrameDraw& out) const {
-    ShapeInstance shadow;
-    shadow.model[3] = glm::vec4(foot + glm::vec3(0.0f, 0.03f, 0.0f), 1.0f);
-    shadow.size = glm::vec4(radius * 2.2f, 1.0f, radius * 2.2f, 0.0f);
-    shadow.color = palette::kShadow;
-    shadow.color.a *= strength;
-    out.shadows.push_back(shadow);
+    out.shadows.push_back(BlobShadow(foot, radius, strength));
 }
 
 // Far below the tracks a sea fills the view where the level has no ground of its own.
@@ -267,7 +323,8 @@ void SceneCollector::SortByDistance(ShapeLists& lists, Orders& last, const glm::
                                     bool farFirst) {
     for (std::size_t shape = 0; shape < lists.byShape.size(); ++shape) {
         std::vector<ShapeInstance>& list = lists.byShape[shape];
-        std::vector<std::uint32_t>& order = last[shape];
+        std::vector<std::uint32_t>& order = last[shape].order;
+        std::vector<ShapeInstance>& sorted = last[shape].into;
         const auto count = static_cast<std::uint32_t>(list.size());
         keys_.resize(count);
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -280,22 +337,24 @@ void SceneCollector::SortByDistance(ShapeLists& lists, Orders& last, const glm::
             for (std::uint32_t i = 0; i < count; ++i)
                 order[i] = i;
         }
-        const auto before = [this](std::uint32_t a, std::uint32_t b) {
-            return keys_[a] < keys_[b];
-        };
+        if (count < 2) continue;
         // A list whose make-up changed could cost an insertion sort the square of its length.
         std::size_t moves = 0;
         for (std::uint32_t i = 1; i < count && moves <= 4 * count; ++i) {
             const std::uint32_t at = order[i];
+            const float key = keys_[at];
             std::uint32_t j = i;
-            for (; j > 0 && before(at, order[j - 1]); --j, ++moves)
+            for (; j > 0 && key < keys_[order[j - 1]]; --j, ++moves)
                 order[j] = order[j - 1];
             order[j] = at;
         }
-        if (moves > 4 * count) std::sort(order.begin(), order.end(), before);
-        sorted_.resize(count);
+        if (moves > 4 * count) {
+            std::sort(order.begin(), order.end(),
+                      [this](std::uint32_t a, std::uint32_t b) { return keys_[a] < keys_[b]; });
+        }
+        sorted.resize(count);
         for (std::uint32_t i = 0; i < count; ++i)
-            sorted_[i] = list[order[i]];
-        list.swap(sorted_);
+            sorted[i] = list[order[i]];
+        list.swap(sorted);
     }
 }

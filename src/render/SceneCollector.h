@@ -66,21 +66,60 @@ class SceneCollector {
         const MeshRenderer* renderer;
         SurfaceLook surface;
         bool figure;
+        // The shape's place among all the index's shapes, for what is kept of it.
+        std::uint32_t slot;
+    };
+
+    // What a shape's frames made of it, kept for the next while nothing it came from has changed:
+    // its world matrix (by the index's version), its renderer's shape, size and surface, and
+    // for its shadow its centre and extent in the world and the ground it was found on.
+    struct Kept {
+        const MeshRenderer* renderer = nullptr;
+        std::uint64_t placed = 0;
+        glm::vec3 size{0.0f};
+        MeshShape shape = MeshShape::Box;
+        SurfaceLook surface = SurfaceLook::Plain;
+        float reach = 0.0f;
+        glm::vec3 centre{0.0f};
+        glm::vec3 extent{0.0f};
+        // Which ground the shadow was found on; none is 0.
+        std::uint64_t ground = 0;
+        // The shadow was looked for because something changed, the last time it was drawn.
+        bool asked = false;
+        bool shadowed = false;
+        ShapeInstance shadow;
+    };
+    // What the ground was made of in a frame: each floor's world version and size.
+    struct Floor {
+        std::uint64_t placed;
+        glm::vec2 size;
     };
 
     void Gather(const SceneIndex& index);
     void AddFigure(const SceneIndex& index, const Item& item, float dt, FrameDraw& out);
     void AddShape(const SceneIndex& index, const Item& item, FrameDraw& out);
+    bool Shadow(const glm::vec3& centre, const glm::vec3& extent, ShapeInstance& shadow);
     // `strength` 0..1: fainter for what hangs higher above the ground.
     void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out) const;
     void AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const;
-    // Where each instance of a list went last frame, by shape.
-    using Orders = std::array<std::vector<std::uint32_t>, kShapeCount>;
+    // Where each instance of a list went last frame, and the storage the list is sorted into
+    // (the list's own of the last frame, already as long as it was), by shape.
+    struct Sorting {
+        std::vector<std::uint32_t> order;
+        std::vector<ShapeInstance> into;
+    };
+    using Orders = std::array<Sorting, kShapeCount>;
     void SortByDistance(ShapeLists& lists, Orders& last, const glm::vec3& eye, bool farFirst);
 
     FigureAnimator figures_;
     GroundProbe ground_;
     std::uint64_t tracksSeen_ = ~std::uint64_t{0};
+    // Which ground this frame's is: a new number whenever the tracks or the floors change.
+    std::uint64_t groundSeen_ = 1;
+    std::vector<Floor> floors_;
+    std::vector<Floor> lastFloors_;
+    // By the shape's slot.
+    std::vector<Kept> kept_;
     SightLine sight_;
     WindUp windUp_;
     // A figure in the way is built here first, then drawn see-through.
@@ -91,5 +130,4 @@ class SceneCollector {
     // Opaque, surfaces, see-through.
     std::array<Orders, 3> orders_;
     std::vector<float> keys_;
-    std::vector<ShapeInstance> sorted_;
 };

@@ -53,37 +53,40 @@ const SceneIndex::Entry& SceneIndex::Of(const GameObject& object) const {
 }
 
 glm::mat4 SceneIndex::World(const GameObject& object) const {
+    std::uint64_t version = 0;
+    return World(object, version);
+}
+
+const glm::mat4& SceneIndex::World(const GameObject& object, std::uint64_t& version) const {
     const auto order = static_cast<std::size_t>(object.sceneOrder());
-    if (order >= entries_.size() || entries_[order].object != &object)
-        return object.transform.WorldMatrix();
+    if (order >= entries_.size() || entries_[order].object != &object) {
+        loose_ = object.transform.WorldMatrix();
+        version = ++versions_;
+        return loose_;
+    }
     Placed& placed = placed_[order];
+    version = placed.version;
     if (placed.frame == frame_) return placed.world;
     const GameObject* parent = object.parent();
-    const Entry* above = parent != nullptr ? Find(parent) : nullptr;
-    glm::mat4 parentWorld(1.0f);
-    // A parent outside the scene's list is worked out anew each time: never the same version.
+    // A parent outside the scene's list has a new version each time: never the same.
     std::uint64_t parentVersion = 0;
-    if (above != nullptr) {
-        parentWorld = World(*parent);
-        parentVersion = placed_[static_cast<std::size_t>(parent->sceneOrder())].version;
-    } else if (parent != nullptr) {
-        parentWorld = parent->transform.WorldMatrix();
-    }
+    const glm::mat4* parentWorld = parent != nullptr ? &World(*parent, parentVersion) : nullptr;
     const Transform& transform = object.transform;
-    const bool still =
-        placed.version != 0 && (parent == nullptr || above != nullptr) &&
-        placed.parentVersion == parentVersion && Same(placed.position, transform.localPosition) &&
-        Same(placed.rotation, transform.localRotation) && Same(placed.scale, transform.localScale);
+    const bool still = placed.version != 0 && placed.parentVersion == parentVersion &&
+                       Same(placed.position, transform.localPosition) &&
+                       Same(placed.rotation, transform.localRotation) &&
+                       Same(placed.scale, transform.localScale);
     if (!still) {
         placed.position = transform.localPosition;
         placed.rotation = transform.localRotation;
         placed.scale = transform.localScale;
         placed.world =
-            parent == nullptr ? transform.LocalMatrix() : parentWorld * transform.LocalMatrix();
+            parent == nullptr ? transform.LocalMatrix() : *parentWorld * transform.LocalMatrix();
         placed.version = ++versions_;
         placed.parentVersion = parentVersion;
     }
     placed.frame = frame_;
+    version = placed.version;
     return placed.world;
 }
 

@@ -83,6 +83,9 @@ class SceneIndex {
     // the scene however many of its children ask, and kept from the last frame while neither it
     // nor anything above it has moved.
     glm::mat4 World(const GameObject& object) const;
+    // World without the copy, and a number for the matrix: while it stays the same, so does the
+    // matrix (an object outside the scene's list gets a new number each time it is asked).
+    const glm::mat4& World(const GameObject& object, std::uint64_t& version) const;
 
   private:
     bool Current(const Engine& engine) const;
@@ -110,6 +113,8 @@ class SceneIndex {
     // By scene order.
     mutable std::vector<Placed> placed_;
     mutable std::uint64_t versions_ = 0;
+    // The world matrix of the last object asked for outside the scene's list.
+    mutable glm::mat4 loose_{1.0f};
     std::uint64_t frame_ = 0;
     // The engine's layout the entries were last checked against; none is 0.
     std::uint64_t layout_ = 0;

@@ -10,7 +10,6 @@ namespace {
 
 // Closer to the lens than this, a surface fills the screen with one colour.
 constexpr float kNearRoom = 1.5f;
-constexpr float kRounding = 1e-3f;
 // Heights above the target's origin from its feet to the head of the partner on its back, and
 // offsets to either side as the camera sees it.
 constexpr std::array<float, 4> kMarkHeights{0.2f, 0.9f, 1.6f, 2.3f};
@@ -42,6 +41,11 @@ float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3&
     return glm::distance(p, a + d * t);
 }
 
+glm::vec3 Scale(const glm::mat4& model) {
+    return {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+            glm::length(glm::vec3(model[2]))};
+}
+
 }  // namespace
 
 void SightLine::Aim(const Engine& engine) {
@@ -70,20 +74,21 @@ void SightLine::Aim(const Engine& engine) {
         linesRadius_ = std::max(linesRadius_, glm::distance(lines_, mark));
 }
 
+float SightLine::Reach(const glm::mat4& model, const glm::vec3& size) {
+    return 0.5f * glm::length(size * Scale(model)) + kNearRoom;
+}
+
 float SightLine::Opacity(const glm::mat4& model, const glm::vec3& size) const {
+    return Opacity(model, size, Reach(model, size));
+}
+
+float SightLine::Across(const glm::mat4& model, const glm::vec3& size, float reach) const {
     const glm::vec3 centre(model[3]);
-    const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                          glm::length(glm::vec3(model[2])));
-    const float reach = 0.5f * glm::length(size * scale) + kNearRoom;
-    // Most shapes are far from every line: a sphere round them says so without a matrix inverse,
-    // and a sphere round the lines says it for the shapes far from all of them at once (with room
-    // for rounding, so that it never decides otherwise than the lines one by one).
-    const float apart = glm::distance(centre, lines_) - linesRadius_;
-    if (apart > reach + kRounding * (1.0f + apart + linesRadius_)) return 1.0f;
     bool near = glm::distance(centre, eye_) < reach;
     for (const glm::vec3& mark : marks_)
         near = near || DistanceToSegment(centre, eye_, mark) < reach;
     if (!near) return 1.0f;
+    const glm::vec3 scale = Scale(model);
     const glm::mat4 toLocal = glm::inverse(model);
     const glm::vec3 eye(toLocal * glm::vec4(eye_, 1.0f));
     const glm::vec3 half = 0.5f * glm::abs(size);

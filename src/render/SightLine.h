@@ -21,10 +21,27 @@ class SightLine {
 
     // 1 for a box (world matrix, size) out of the way, kSeeThrough for one in the way.
     float Opacity(const glm::mat4& model, const glm::vec3& size) const;
+    // The same, for a box whose Reach is known. Most boxes are far from every line: a sphere round
+    // them says so without a matrix inverse, and a sphere round the lines says it for the boxes
+    // far from all of them at once (with room for rounding, so that it never decides otherwise
+    // than the lines one by one).
+    float Opacity(const glm::mat4& model, const glm::vec3& size, float reach) const {
+        const glm::vec3 centre(model[3]);
+        const float apart = glm::distance(centre, lines_) - linesRadius_;
+        if (apart > reach + kRounding * (1.0f + apart + linesRadius_)) return 1.0f;
+        return Across(model, size, reach);
+    }
+    // How far from its centre a box can stand in the way, whatever the camera does.
+    static float Reach(const glm::mat4& model, const glm::vec3& size);
     // The target and what hangs from it (the partner on its back) are what is looked at.
     bool IsTarget(const GameObject& object) const;
 
   private:
+    static constexpr float kRounding = 1e-3f;
+
+    // Opacity for a box not yet known to be out of the way.
+    float Across(const glm::mat4& model, const glm::vec3& size, float reach) const;
+
     glm::vec3 eye_{0.0f};
     std::array<glm::vec3, 12> marks_{};
     // A sphere holding every line.

@@ -49,12 +49,11 @@ void WindUp::Aim(const Engine& engine, double now) {
     }
 }
 
-glm::mat4 WindUp::Of(const GameObject& object) const {
-    glm::mat4 change(1.0f);
-    if (drawn_.empty()) return change;
+std::optional<glm::mat4> WindUp::Of(const GameObject& object) const {
+    std::optional<glm::mat4> change;
     for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
         for (const auto& [target, drawn] : drawn_) {
-            if (target == at) change = drawn * change;
+            if (target == at) change = change ? drawn * *change : drawn;
         }
     }
     return change;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,7 @@ class WindUp {
     void Aim(const Engine& engine, double now);
 
     // What to put in front of a shape's world matrix: none unless it or what holds it winds up.
-    glm::mat4 Of(const GameObject& object) const;
+    std::optional<glm::mat4> Of(const GameObject& object) const;
 
     bool any() const { return !drawn_.empty(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/physics/FixedJoint.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/view/Animator.h"
 #include "platform/view/CameraSystem.h"
 #include "platform/view/MeshRenderer.h"
@@ -256,6 +258,99 @@ TEST(SceneCollector, EveryFrameSortsItsListsWhateverTheLastOneWas) {
         for (std::size_t i = 0; i < seeThrough.size(); ++i)
             EXPECT_NEAR(drawnSeeThrough[i], seeThrough[i], 1e-4f) << step.what << " " << i;
     }
+}
+
+// Every instance a frame draws, list by list, each list in an order of its own.
+std::vector<std::vector<std::string>> Contents(const FrameDraw& frame) {
+    std::vector<std::vector<std::string>> lists;
+    const auto add = [&lists](const std::vector<ShapeInstance>& list) {
+        std::vector<std::string>& bytes = lists.emplace_back();
+        for (const ShapeInstance& instance : list)
+            bytes.emplace_back(reinterpret_cast<const char*>(&instance), sizeof instance);
+        std::sort(bytes.begin(), bytes.end());
+    };
+    for (const ShapeLists* group : {&frame.opaque, &frame.surfaces, &frame.transparent}) {
+        for (const auto& list : group->byShape)
+            add(list);
+    }
+    add(frame.backdrop);
+    add(frame.shadows);
+    return lists;
+}
+
+// What the collector keeps from one frame for the next must never show: whatever the scene did
+// in between (physics, tweens, a wind-up, a script's changes), it draws exactly what a collector
+// seeing the scene for the first time draws.
+TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
+    TestGame game;
+    ASSERT_EQ(game.LoadFixture("render/changes.json"), "");
+    const auto named = [&game](const char* name) { return game.Named(name).at(0); };
+    GameObject* floor = named("Suelo");
+    GameObject* buoy = named("Boya");
+    GameObject* wall = named("Muro");
+    auto* buoyLook = buoy->GetComponent<MeshRenderer>();
+    // A parent carried along, a blade turning about its centre, a hammer winding up to strike.
+    Tweens::MoveLocalX(named("Brazo"), 5.0f, 1.0f);
+    Tweens::RotateEulerZ(named("Aspa"), 360.0f, 1.0f);
+    Tweens::RotateEulerZ(named("Martillo"), 90.0f, 0.3f).Ease(Ease::OutBounce).Delay(0.4f);
+    GameObject* made = nullptr;
+    const struct {
+        int frame;
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {8, "a tint",
+         [&] {
+             buoyLook->color = {0.1f, 0.9f, 0.3f, 1.0f};
+         }},
+        {12, "a renderer switched off", [&] { buoyLook->SetEnabled(false); }},
+        {16, "and on again", [&] { buoyLook->SetEnabled(true); }},
+        {20, "a size",
+         [&] {
+             buoyLook->size = {0.8f, 0.2f, 0.8f};
+         }},
+        {24, "the floor under the falling box", [&] { floor->transform.localPosition.y -= 0.3f; }},
+        {28, "a wall into the sight line",
+         [&] {
+             wall->transform.localPosition = {0, 2, 1};
+         }},
+        {32, "an object hidden", [&] { wall->SetActive(false); }},
+        {36, "an object destroyed", [&] { game.engine.Destroy(buoy); }},
+        {40, "a new one made",
+         [&] {
+             made = game.engine.CreateObject("Nueva");
+             made->transform.localPosition = {4.5f, 1.2f, -6.5f};
+             made->AddComponent<MeshRenderer>();
+         }},
+        {44, "the new one moved", [&] { made->transform.localPosition.x = 3.5f; }},
+        {48, "its shape", [&] { made->GetComponent<MeshRenderer>()->shape = MeshShape::Sphere; }},
+    };
+    SceneIndex index;
+    TrackDrawer tracks;
+    SceneCollector collector;
+    FrameDraw kept;
+    std::string last = "the first frame";
+    bool seenThrough = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const auto& c : changes) {
+            if (c.frame != frame) continue;
+            c.change();
+            last = c.what;
+        }
+        game.Frames(1);
+        const glm::vec3 eye = game.engine.cameras().view().position;
+        index.Sync(game.engine);
+        collector.Collect(game.engine, index, tracks, eye, 1.0f / 60.0f, kept);
+        SceneIndex freshIndex;
+        SceneCollector fresh;
+        FrameDraw seen;
+        freshIndex.Sync(game.engine);
+        fresh.Collect(game.engine, freshIndex, tracks, eye, 1.0f / 60.0f, seen);
+        EXPECT_EQ(Contents(kept), Contents(seen)) << "frame " << frame << ", after " << last;
+        EXPECT_FALSE(kept.shadows.empty()) << "frame " << frame;
+        seenThrough = seenThrough || !kept.transparent.byShape[0].empty();
+    }
+    EXPECT_TRUE(seenThrough) << "the wall in the sight line";
 }
 
 }  // namespace
