@@ -76,6 +76,17 @@ struct BulletWorld::Parts {
         const PairFilter& filter_;
     };
 
+    // The broadphase offers every overlap of moving bounds again at every step, and Bullet asks
+    // the filter about each before it finds the pair it already holds; a pair it holds was
+    // allowed when it was made, and whatever changes that takes its colliders out of the world.
+    class KnownPairsFirst : public btHashedOverlappingPairCache {
+      public:
+        btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
+            if (btBroadphasePair* known = findPair(a, b)) return known;
+            return btHashedOverlappingPairCache::addOverlappingPair(a, b);
+        }
+    };
+
     explicit Parts(const PairFilter& filter)
         : callback(filter),
           convexFirst(false),
@@ -84,6 +95,7 @@ struct BulletWorld::Parts {
           convexPairs(*configuration.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE,
                                                                      CAPSULE_SHAPE_PROXYTYPE)),
           dispatcher(&configuration),
+          broadphase(&pairs),
           world(&dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity(btVector3(0.0f, kGravity, 0.0f));
         // Several contact points per step between convex shapes and against the track's
@@ -120,6 +132,8 @@ struct BulletWorld::Parts {
     // Unheard trigger pairs of convex shapes; the dispatcher holds on to it.
     UnheardTriggerAlgorithm::CreateFunc convexPairs;
     btCollisionDispatcher dispatcher;
+    // Declared before the broadphase that uses it.
+    KnownPairsFirst pairs;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     StillBoundsWorld world;
