@@ -37,8 +37,12 @@ void CouplePicture::Collect(const std::vector<GameObject*>& drawn, const SceneIn
         const SceneIndex::Entry& entry = index.Of(*element);
         const Image* image = entry.image;
         const RectTransform* rect = entry.rect;
-        if (image == nullptr || !image->enabled() || image->sprite != kSprite || rect == nullptr)
+        // A card holds the two bodies it shows: most elements are told apart without a look at
+        // their picture's name.
+        if (entry.shapes.size() < 2 || image == nullptr || !image->enabled() || rect == nullptr ||
+            image->sprite != kSprite) {
             continue;
+        }
         std::vector<const MeshRenderer*> bodies;
         for (const SceneIndex::Shape& shape : entry.shapes) {
             const MeshRenderer* body = shape.renderer;

@@ -17,9 +17,10 @@ FigurePose FigureAnimator::Advance(const GameObject& figure, MotionChoice choice
         state.life = figure.Life();
         // From the name and the order figures appear in, so a run replays the same way.
         const std::uint64_t hash = Fnv1a(figure.name);
-        state.phase = static_cast<double>(hash % 997) / 997.0 + 0.37 * figuresSeen_++;
+        const double phase = static_cast<double>(hash % 997) / 997.0 + 0.37 * figuresSeen_++;
+        state.lead = std::fmod(phase, 1.0) * 1.7;
     }
-    const FigurePose target = FigureMotions::Pose(choice, time + std::fmod(state.phase, 1.0) * 1.7);
+    const FigurePose target = FigureMotions::Pose(choice, time + state.lead);
     const float ease =
         1.0f - std::exp(-FigureMotions::EaseRate(choice.motion) * std::max(dt, 0.0f));
     state.pose = fresh ? target : FigurePose::Blend(state.pose, target, ease);

@@ -22,7 +22,8 @@ class FigureAnimator {
     struct State {
         std::weak_ptr<const void> life;
         FigurePose pose;
-        double phase = 0.0;
+        // How far ahead of the game's time its motions run, in seconds.
+        double lead = 0.0;
         bool seen = false;
     };
 

@@ -29,7 +29,12 @@ class Frame {
     explicit Frame(const glm::mat4& matrix) : m_(matrix) {}
 
     Frame& Move(const glm::vec3& by) {
-        m_[3] += m_[0] * by.x + m_[1] * by.y + m_[2] * by.z;
+        // Most steps go straight up or down their frame: the other two products are zeros.
+        if (by.x == 0.0f && by.z == 0.0f) {
+            m_[3] += m_[1] * by.y;
+        } else {
+            m_[3] += m_[0] * by.x + m_[1] * by.y + m_[2] * by.z;
+        }
         return *this;
     }
     Frame& TurnX(float degrees) { return Turn(degrees, 1, 2); }

@@ -16,6 +16,8 @@ constexpr std::uint32_t kLeaf = 8;
 // Room for rounding: a bound misses a point only by more than this.
 constexpr float kSlack = 0.05f;
 constexpr float kSlackShare = 1.01f;
+// How far around a point a search reaches runs, across and up.
+constexpr float kLookAhead = 0.5f;
 // Room for rounding when a point is checked against the room of a search.
 constexpr float kRoomSlack = 0.01f;
 
@@ -42,7 +44,8 @@ void GroundProbe::AddTrack(const std::vector<TrackSample>& samples, float width)
     Surface surface{&samples, width * 0.5f + 0.1f, -1};
     if (!samples.empty()) {
         surface.root = Bound(surface, 0, static_cast<std::uint32_t>(samples.size()));
-        slant_ = std::max(slant_, nodes_[static_cast<std::size_t>(surface.root)].slant);
+        const glm::vec2 slant = nodes_[static_cast<std::size_t>(surface.root)].slant;
+        slant_ = std::max({slant_, slant.x, slant.y});
     }
     tracks_.push_back(surface);
     tracksChanged_ = true;
@@ -51,10 +54,8 @@ void GroundProbe::AddTrack(const std::vector<TrackSample>& samples, float width)
 }
 
 void GroundProbe::BeginFrame() {
-    before_.swap(asked_);
-    asked_.clear();
-    reachedBefore_.swap(reached_);
-    reached_.clear();
+    lastTurns_ = turn_;
+    turn_ = 0;
     lastFloors_.swap(floors_);
     floors_.clear();
     recall_ = !tracksChanged_;
@@ -78,58 +79,42 @@ std::optional<float> GroundProbe::Below(const glm::vec3& point) {
                   (floors_.empty() ||
                    SameBits(floors_.data(), lastFloors_.data(), floors_.size() * sizeof(Floor)));
     }
-    const std::size_t turn = asked_.size();
-    const Asked* last = turn < before_.size() ? &before_[turn] : nullptr;
-    if (recall_ && last != nullptr && SameBits(&last->point, &point, sizeof point)) {
-        Asked again = *last;
-        Carry(again);
-        asked_.push_back(again);
-        return again.ground;
-    }
-    Asked now;
-    now.point = point;
-    const std::optional<float> onTracks = OnTracks(point, searchesHold_ ? last : nullptr, now);
-    now.ground = OnFloors(point, onTracks);
-    asked_.push_back(now);
-    return now.ground;
+    const std::size_t turn = turn_++;
+    const bool asked = turn < lastTurns_;
+    if (turn == asked_.size()) asked_.emplace_back();
+    Asked& slot = asked_[turn];
+    if (recall_ && asked && SameBits(&slot.point, &point, sizeof point)) return slot.ground;
+    const std::optional<float> onTracks = OnTracks(point, searchesHold_ && asked, slot);
+    slot.point = point;
+    slot.ground = OnFloors(point, onTracks);
+    return slot.ground;
 }
 
-void GroundProbe::Carry(Asked& asked) {
-    const auto first = static_cast<std::uint32_t>(reached_.size());
-    reached_.insert(reached_.end(), reachedBefore_.begin() + asked.first,
-                    reachedBefore_.begin() + asked.first + asked.count);
-    asked.first = first;
-}
-
-std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, const Asked* last, Asked& now) {
+std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, bool again, Asked& asked) const {
     std::optional<float> best;
     const float limit = point.y + kAbove;
-    if (last != nullptr) {
-        const glm::vec3 moved = glm::abs(point - last->searched);
+    if (again) {
+        const glm::vec3 moved = glm::abs(point - asked.searched);
         const float across = std::max(moved.x, moved.z) + slant_ * kSlackShare * moved.y;
-        if (across + kRoomSlack < last->room.across && moved.y + kRoomSlack < last->room.up) {
+        if (across + kRoomSlack < asked.room.across && moved.y + kRoomSlack < asked.room.up) {
             // Every run this point can lie on was reached by that search; the others stay
             // out of reach, and the bounds never pass over a sample that holds the point.
-            now.searched = last->searched;
-            now.room = last->room;
-            now.first = last->first;
-            now.count = last->count;
-            Carry(now);
-            for (std::uint32_t i = now.first; i < now.first + now.count; ++i) {
-                const Reached& run = reached_[i];
+            for (std::uint32_t i = 0; i < asked.count; ++i) {
+                const Reached& run = asked.runs[i];
                 const Node& leaf = nodes_[static_cast<std::size_t>(run.node)];
                 if (!Misses(leaf, point)) Run(tracks_[run.track], leaf, point, limit, best);
             }
             return best;
         }
     }
-    now.searched = point;
-    now.room = Room{};
-    now.first = static_cast<std::uint32_t>(reached_.size());
+    asked.searched = point;
+    asked.room = Room{};
+    asked.count = 0;
     for (std::uint32_t track = 0; track < tracks_.size(); ++track) {
-        if (tracks_[track].root >= 0) Search(track, point, limit, best, now.room);
+        if (tracks_[track].root >= 0) Search(track, point, limit, best, asked);
     }
-    now.count = static_cast<std::uint32_t>(reached_.size()) - now.first;
+    // Too many to keep: the next frame searches again.
+    if (asked.count > kKeptRuns) asked.room = Room{0.0f, 0.0f};
     return best;
 }
 
@@ -146,7 +131,7 @@ std::optional<float> GroundProbe::OnFloors(const glm::vec3& point,
 
 // The highest ground wins whichever sample finds it first, so the runs may be tried in any order.
 void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limit,
-                         std::optional<float>& best, Room& room) {
+                         std::optional<float>& best, Asked& asked) const {
     const Surface& surface = tracks_[track];
     std::array<std::int32_t, 64> stack;
     std::size_t depth = 0;
@@ -154,8 +139,8 @@ void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limi
     while (depth > 0) {
         const std::int32_t at = stack[--depth];
         const Node& node = nodes_[static_cast<std::size_t>(at)];
-        if (Misses(node, point)) {
-            Narrow(node, point, room);
+        if (MissesAround(node, point)) {
+            Narrow(node, point, asked.room);
             continue;
         }
         if (node.left >= 0) {
@@ -163,13 +148,17 @@ void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limi
             stack[depth++] = node.left;
             continue;
         }
-        reached_.push_back({track, at});
-        Run(surface, node, point, limit, best);
+        if (asked.count < kKeptRuns) asked.runs[asked.count] = {track, at};
+        ++asked.count;
+        if (!Misses(node, point)) Run(surface, node, point, limit, best);
     }
 }
 
 void GroundProbe::Run(const Surface& surface, const Node& leaf, const glm::vec3& point, float limit,
                       std::optional<float>& best) const {
+    // Only a higher height replaces the best, so a run that cannot rise above it has nothing to
+    // give, and a level run has nothing more once one sample held the point.
+    if (best && *best >= leaf.ceiling) return;
     const std::vector<TrackSample>& samples = *surface.samples;
     for (std::uint32_t i = leaf.begin; i < leaf.end; ++i) {
         const TrackSample& s = samples[i];
@@ -178,6 +167,7 @@ void GroundProbe::Run(const Surface& surface, const Node& leaf, const glm::vec3&
         if (std::abs(along) > kAlong) continue;
         if (std::abs(glm::dot(d, s.side)) > surface.half) continue;
         Keep(best, s.point.y + along * s.tangent.y, limit);
+        if (leaf.level) return;
     }
 }
 
@@ -190,9 +180,18 @@ bool GroundProbe::Misses(const Node& node, const glm::vec3& point) const {
     if (node.open) return false;
     if (node.floor > point.y + kAbove + kSlack) return true;
     const float rise = std::max(std::abs(point.y - node.lowest), std::abs(point.y - node.highest));
-    const float reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
-    return point.x < node.low.x - reach || point.x > node.high.x + reach ||
-           point.z < node.low.y - reach || point.z > node.high.y + reach;
+    const glm::vec2 reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
+    return point.x < node.low.x - reach.x || point.x > node.high.x + reach.x ||
+           point.z < node.low.y - reach.y || point.z > node.high.y + reach.y;
+}
+
+bool GroundProbe::MissesAround(const Node& node, const glm::vec3& point) const {
+    if (node.open) return false;
+    if (node.floor > point.y + kAbove + kSlack + kLookAhead) return true;
+    const float rise = std::max(std::abs(point.y - node.lowest), std::abs(point.y - node.highest));
+    const glm::vec2 reach = (node.reach + node.slant * rise) * kSlackShare + kSlack + kLookAhead;
+    return point.x < node.low.x - reach.x || point.x > node.high.x + reach.x ||
+           point.z < node.low.y - reach.y || point.z > node.high.y + reach.y;
 }
 
 // A point higher by less than the floor's margin still floats above the node's lowest ground.
@@ -200,14 +199,15 @@ bool GroundProbe::Misses(const Node& node, const glm::vec3& point) const {
 // less than its margin across, less that growth, still lies outside the grown box.
 void GroundProbe::Narrow(const Node& node, const glm::vec3& point, Room& room) const {
     const float floorMargin = node.floor - (point.y + kAbove + kSlack);
-    if (floorMargin > 0.0f) {
+    if (floorMargin > kLookAhead) {
         room.up = std::min(room.up, floorMargin);
         return;
     }
     const float rise = std::max(std::abs(point.y - node.lowest), std::abs(point.y - node.highest));
-    const float reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
-    const float outside = std::max({node.low.x - reach - point.x, point.x - node.high.x - reach,
-                                    node.low.y - reach - point.z, point.z - node.high.y - reach});
+    const glm::vec2 reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
+    const float outside =
+        std::max({node.low.x - reach.x - point.x, point.x - node.high.x - reach.x,
+                  node.low.y - reach.y - point.z, point.z - node.high.y - reach.y});
     room.across = std::min(room.across, outside);
 }
 
@@ -222,9 +222,10 @@ std::int32_t GroundProbe::Bound(Surface& surface, std::uint32_t begin, std::uint
     glm::vec2 low(std::numeric_limits<float>::max());
     glm::vec2 high(std::numeric_limits<float>::lowest());
     node.lowest = node.floor = std::numeric_limits<float>::max();
-    node.highest = std::numeric_limits<float>::lowest();
-    float spread = 0.0f;
-    float slant = 0.0f;
+    node.highest = node.ceiling = std::numeric_limits<float>::lowest();
+    node.level = true;
+    glm::vec2 spread(0.0f);
+    glm::vec2 slant(0.0f);
     for (std::uint32_t i = begin; i < end; ++i) {
         const TrackSample& s = samples[i];
         const glm::vec2 a(s.side.x, s.side.z);
@@ -239,14 +240,24 @@ std::int32_t GroundProbe::Bound(Surface& surface, std::uint32_t begin, std::uint
             node.open = true;
             continue;
         }
-        spread = std::max(spread, (surface.half * sizeB + kAlong * sizeA) / turn);
+        // |along| <= kAlong, and rounding keeps the order of what it rounds.
+        node.ceiling = std::max(node.ceiling, s.point.y + kAlong * std::abs(s.tangent.y));
+        node.level = node.level && s.tangent.y == 0.0f && s.point.y == samples[begin].point.y;
+        // The offset across the ground solved from its two bounded products, axis by axis.
+        const glm::vec2 sideXz = glm::abs(glm::vec2(a.y, a.x));
+        const glm::vec2 alongXz = glm::abs(glm::vec2(b.y, b.x));
+        spread = glm::max(spread, (sideXz * kAlong + alongXz * surface.half) / turn);
         slant =
-            std::max(slant, (std::abs(s.side.y) * sizeB + std::abs(s.tangent.y) * sizeA) / turn);
+            glm::max(slant, (sideXz * std::abs(s.tangent.y) + alongXz * std::abs(s.side.y)) / turn);
         low = glm::min(low, glm::vec2(s.point.x, s.point.z));
         high = glm::max(high, glm::vec2(s.point.x, s.point.z));
         node.lowest = std::min(node.lowest, s.point.y);
         node.highest = std::max(node.highest, s.point.y);
         node.floor = std::min(node.floor, s.point.y - kAlong * std::abs(s.tangent.y));
+    }
+    if (node.open) {
+        node.ceiling = std::numeric_limits<float>::max();
+        node.level = false;
     }
     node.low = low;
     node.high = high;

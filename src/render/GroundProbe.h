@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -15,9 +17,10 @@
 // Every shape asks once a frame, and most of them stand still: a frame whose ground is the
 // last one's answers a question asked in the same place, in the same turn, from memory. The
 // rest is found through bounds over runs of track samples, which pass over the stretches of
-// track that cannot lie under the point; a point asked again in its turn near where it was
-// searched last (a character running, a swinging blade) tries again only the runs that search
-// reached, as long as it has not come nearer to any other than the search had room for.
+// track that cannot lie under the point and the runs that cannot be higher than what was found; a
+// point asked again in its turn near where it was searched last (a character running, a swinging
+// blade) tries again only the runs that search reached, as long as it has not come nearer to any
+// other than the search had room for.
 class GroundProbe {
   public:
     // Forgets the tracks.
@@ -51,13 +54,18 @@ class GroundProbe {
         // Where the samples lie across the ground (x, z).
         glm::vec2 low{0.0f};
         glm::vec2 high{0.0f};
-        // Every point under a sample is within reach + slant x its height off the sample.
-        float reach = 0.0f;
-        float slant = 0.0f;
+        // Every point under a sample is within reach + slant x its height off the sample, in x
+        // and in z: a track running along one of them reaches far only across it.
+        glm::vec2 reach{0.0f};
+        glm::vec2 slant{0.0f};
         float lowest = 0.0f;
         float highest = 0.0f;
-        // The lowest the ground found on these samples can be.
+        // The lowest and the highest the ground found on these samples can be.
         float floor = 0.0f;
+        float ceiling = 0.0f;
+        // Every sample at the same height on a track that neither climbs nor falls: any one of
+        // them holding the point gives the run's whole answer.
+        bool level = false;
         // Something in the run that no bound holds for (a track straight up, a broken sample).
         bool open = false;
     };
@@ -82,40 +90,46 @@ class GroundProbe {
         float up = std::numeric_limits<float>::max();
     };
 
+    // A search keeps this many of the runs it reached; one that reached more is made anew.
+    static constexpr std::size_t kKeptRuns = 16;
+
     struct Asked {
         glm::vec3 point;
         std::optional<float> ground;
         // The search the answer came from: where it was made, its room, and the runs it
-        // reached, [first, first + count) of reached_.
+        // reached (the first kKeptRuns of them).
         glm::vec3 searched;
         Room room;
-        std::uint32_t first = 0;
         std::uint32_t count = 0;
+        std::array<Reached, kKeptRuns> runs;
     };
 
     std::int32_t Bound(Surface& surface, std::uint32_t begin, std::uint32_t end);
     bool Misses(const Node& node, const glm::vec3& point) const;
-    // How far the point is from meeting a node it misses (Misses true), into `room`.
+    // How far the point is from meeting a node it misses all around (MissesAround true), into
+    // `room`.
     void Narrow(const Node& node, const glm::vec3& point, Room& room) const;
-    // Reached runs go into reached_.
+    // Whether the node lies out of reach of every point within kLookAhead of this one.
+    bool MissesAround(const Node& node, const glm::vec3& point) const;
+    // Reached runs go into `asked`. Runs are reached a little ahead of the point, so that the
+    // search still holds once it has moved on a few frames.
     void Search(std::uint32_t track, const glm::vec3& point, float limit,
-                std::optional<float>& best, Room& room);
+                std::optional<float>& best, Asked& asked) const;
     void Run(const Surface& surface, const Node& leaf, const glm::vec3& point, float limit,
              std::optional<float>& best) const;
-    // Copies the runs a search of the last frame reached, as this frame's.
-    void Carry(Asked& asked);
-    // The tracks' answer, searched anew or through the runs of the last search of this turn.
-    std::optional<float> OnTracks(const glm::vec3& point, const Asked* last, Asked& now);
+    // The tracks' answer, searched anew into `asked` or, when `again`, through the runs of the
+    // search it holds from the last frame.
+    std::optional<float> OnTracks(const glm::vec3& point, bool again, Asked& asked) const;
     std::optional<float> OnFloors(const glm::vec3& point, std::optional<float> best) const;
 
     std::vector<Surface> tracks_;
     std::vector<Node> nodes_;
     std::vector<Floor> floors_;
     std::vector<Floor> lastFloors_;
+    // By turn: the last frame's answers up to lastTurns_, then this frame's up to turn_.
     std::vector<Asked> asked_;
-    std::vector<Asked> before_;
-    std::vector<Reached> reached_;
-    std::vector<Reached> reachedBefore_;
+    std::size_t turn_ = 0;
+    std::size_t lastTurns_ = 0;
     // The steepest slant of any run.
     float slant_ = 0.0f;
     // The tracks are the last frame's: its searches still hold.

@@ -1,6 +1,7 @@
 #include "render/UiBuilder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
@@ -16,6 +17,16 @@ constexpr float kPressedShade = 0.72f;
 // The same see-through dark as the game's own panels, so the button reads over sea and sky.
 constexpr glm::vec4 kSpeakerDisc{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr glm::vec4 kSpeakerGlyph{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The bits of an element's Inputs::flags.
+constexpr std::uint32_t kHasLayout = 1;
+constexpr std::uint32_t kHasImage = 2;
+constexpr std::uint32_t kImageOn = 4;
+constexpr std::uint32_t kHasText = 8;
+constexpr std::uint32_t kTextOn = 16;
+constexpr std::uint32_t kPressed = 32;
+// The picture or text of an element that has none.
+const std::string kNone;
 
 void Quad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
           const glm::vec2& uvMax, const glm::vec2& localMin, const glm::vec2& localMax,
@@ -86,44 +97,134 @@ UiBuilder::Mode UiBuilder::ModeOf(const std::string& sprite) {
     return kRounded;
 }
 
+inline UiBuilder::Inputs UiBuilder::Read(const SceneIndex::Entry& entry) {
+    Inputs inputs;
+    if (const RectTransform* rect = entry.rect) {
+        const Transform& transform = entry.object->transform;
+        inputs.layout = {rect->anchor.min.x,
+                         rect->anchor.min.y,
+                         rect->anchor.max.x,
+                         rect->anchor.max.y,
+                         rect->pivot.x,
+                         rect->pivot.y,
+                         rect->size.x,
+                         rect->size.y,
+                         transform.localPosition.x,
+                         transform.localPosition.y,
+                         transform.localScale.x,
+                         transform.localScale.y};
+        inputs.flags |= kHasLayout;
+    }
+    if (const Image* image = entry.image) {
+        inputs.flags |= kHasImage | (image->enabled() ? kImageOn : 0u);
+        inputs.imageColor = image->color;
+        inputs.fill = image->fillAmount;
+    }
+    if (const Text* text = entry.text) {
+        inputs.flags |= kHasText | (text->enabled() ? kTextOn : 0u);
+        inputs.textColor = text->color;
+        inputs.fontSize = text->fontSize;
+        inputs.alignment = static_cast<std::int32_t>(text->alignment);
+    }
+    if (entry.button != nullptr && entry.button->pressed()) inputs.flags |= kPressed;
+    return inputs;
+}
+
 void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-                      std::vector<UiVertex>& out, UiPop pop) const {
-    out.clear();
+                      std::vector<UiVertex>& out, UiPop pop) {
+    ++frame_;
+    listed_.resize(index.entries().size());
+    const std::size_t before = elements_.size();
+    elements_.resize(drawn.size());
+    changed_.assign(drawn.size(), 0);
+    bool anyChanged = drawn.size() != before;
     const glm::vec2 centre =
         pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
-    for (const GameObject* object : drawn) {
-        const SceneIndex::Entry& entry = index.Of(*object);
-        // Placing an element on screen walks up its parents: only what shows is placed.
-        const Image* image = entry.image;
-        if (image != nullptr &&
-            (!image->enabled() || image->color.a <= 0.0f || image->fillAmount <= 0.0f)) {
-            image = nullptr;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const GameObject& object = *drawn[i];
+        const SceneIndex::Entry& entry = index.Of(object);
+        Inputs inputs = Read(entry);
+        if (pop.root != nullptr && Inside(object, *pop.root) && pop.scale != 1.0f) {
+            inputs.grow = pop.scale;
+            inputs.centre = centre;
         }
-        const Text* text = entry.text;
-        if (text != nullptr && (!text->enabled() || text->text.empty() || text->color.a <= 0.0f))
-            text = nullptr;
-        if (image == nullptr && text == nullptr) continue;
-        const float grow = pop.root != nullptr && Inside(*object, *pop.root) ? pop.scale : 1.0f;
-        const float textHeight =
-            text != nullptr ? static_cast<float>(text->fontSize) * TextScale(entry.rect) * grow
-                            : 0.0f;
-        if (textHeight <= 0.0f) text = nullptr;
-        if (image == nullptr && text == nullptr) continue;
-        Rect rect = RectOf(entry.rect);
-        if (grow != 1.0f) {
-            rect.min = centre + (rect.min - centre) * grow;
-            rect.max = centre + (rect.max - centre) * grow;
-        }
-        if (image != nullptr) {
-            glm::vec4 color = image->color;
-            const Button* button = entry.button;
-            if (button != nullptr && button->pressed())
-                color = glm::vec4(glm::vec3(color) * kPressedShade, color.a);
-            AddImage(rect, color, ModeOf(image->sprite), image->fillAmount, out);
-        }
-        if (text != nullptr)
-            AddText(rect, text->text, textHeight, text->alignment, text->color, out);
+        if (const GameObject* parent = object.parent(); entry.rect != nullptr && parent != nullptr)
+            inputs.parent = ParentLayout(*parent, index);
+        const auto order = static_cast<std::size_t>(object.sceneOrder());
+        if (order < listed_.size()) listed_[order] = {frame_, static_cast<std::int32_t>(i)};
+        const std::string& sprite = entry.image != nullptr ? entry.image->sprite : kNone;
+        const std::string& text = entry.text != nullptr ? entry.text->text : kNone;
+        Element& element = elements_[i];
+        const bool same =
+            i < before && inputs.parent != -2 &&
+            (inputs.parent < 0 || !changed_[static_cast<std::size_t>(inputs.parent)]) &&
+            std::memcmp(&inputs, &element.inputs, sizeof inputs) == 0 && element.sprite == sprite &&
+            element.text == text;
+        if (same) continue;
+        changed_[i] = 1;
+        anyChanged = true;
+        element.inputs = inputs;
+        element.sprite = sprite;
+        element.text = text;
     }
+    if (anyChanged) {
+        next_.clear();
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            Element& element = elements_[i];
+            const auto first = static_cast<std::uint32_t>(next_.size());
+            if (changed_[i]) {
+                AddElement(index.Of(*drawn[i]), element.inputs.grow, element.inputs.centre, next_);
+            } else {
+                next_.insert(next_.end(), kept_.begin() + element.first,
+                             kept_.begin() + element.first + element.count);
+            }
+            element.first = first;
+            element.count = static_cast<std::uint32_t>(next_.size()) - first;
+        }
+        kept_.swap(next_);
+    }
+    out.assign(kept_.begin(), kept_.end());
+}
+
+std::int32_t UiBuilder::ParentLayout(const GameObject& parent, const SceneIndex& index) const {
+    const auto order = static_cast<std::size_t>(parent.sceneOrder());
+    if (order < listed_.size() && listed_[order].first == frame_) {
+        const std::int32_t at = listed_[order].second;
+        const bool laidOut = elements_[static_cast<std::size_t>(at)].inputs.flags & kHasLayout;
+        return laidOut ? at : -1;
+    }
+    return index.Of(parent).rect != nullptr ? -2 : -1;
+}
+
+void UiBuilder::AddElement(const SceneIndex::Entry& entry, float grow, glm::vec2 centre,
+                           std::vector<UiVertex>& out) const {
+    // Placing an element on screen walks up its parents: only what shows is placed.
+    const Image* image = entry.image;
+    if (image != nullptr &&
+        (!image->enabled() || image->color.a <= 0.0f || image->fillAmount <= 0.0f)) {
+        image = nullptr;
+    }
+    const Text* text = entry.text;
+    if (text != nullptr && (!text->enabled() || text->text.empty() || text->color.a <= 0.0f))
+        text = nullptr;
+    if (image == nullptr && text == nullptr) return;
+    const float textHeight =
+        text != nullptr ? static_cast<float>(text->fontSize) * TextScale(entry.rect) * grow : 0.0f;
+    if (textHeight <= 0.0f) text = nullptr;
+    if (image == nullptr && text == nullptr) return;
+    Rect rect = RectOf(entry.rect);
+    if (grow != 1.0f) {
+        rect.min = centre + (rect.min - centre) * grow;
+        rect.max = centre + (rect.max - centre) * grow;
+    }
+    if (image != nullptr) {
+        glm::vec4 color = image->color;
+        const Button* button = entry.button;
+        if (button != nullptr && button->pressed())
+            color = glm::vec4(glm::vec3(color) * kPressedShade, color.a);
+        AddImage(rect, color, ModeOf(image->sprite), image->fillAmount, out);
+    }
+    if (text != nullptr) AddText(rect, text->text, textHeight, text->alignment, text->color, out);
 }
 
 void UiBuilder::AddImage(const Rect& rect, const glm::vec4& color, Mode mode, float fill,

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/canvas/Rect.h"
 #include "platform/canvas/TextAlignment.h"
+#include "render/SceneIndex.h"
 #include "render/SpeakerIcon.h"
 
 class FontAtlas;
 class GameObject;
-class SceneIndex;
 
 // One corner of a UI quad, in the 1080x1920 frame. `local` is where the corner lies in the whole
 // element (0..1, also when a fill cuts the quad short) and `size` the element's size, so that the
@@ -56,8 +59,11 @@ class UiBuilder {
 
     explicit UiBuilder(const FontAtlas& font) : font_(font) {}
 
+    // Most frames draw the UI of the frame before: an element whose every input (its own
+    // layout and its parent's, image, text, tint, fill, press, pop) is bit for bit the same as
+    // that of the element drawn in its place last frame keeps the vertices it made then.
     void Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-               std::vector<UiVertex>& out, UiPop pop = {}) const;
+               std::vector<UiVertex>& out, UiPop pop = {});
 
     static Mode ModeOf(const std::string& sprite);
     void AddImage(const Rect& rect, const glm::vec4& color, Mode mode, float fill,
@@ -81,12 +87,55 @@ class UiBuilder {
     };
     static constexpr std::size_t kWrappingsKept = 16;
 
+    // What an element is drawn from besides its strings, in plain words of four bytes so that
+    // two can be compared bit for bit.
+    struct Inputs {
+        // Anchor corners, pivot, size, local position and scale in x and y.
+        std::array<float, 12> layout{};
+        glm::vec4 imageColor{0.0f};
+        glm::vec4 textColor{0.0f};
+        float fill = 0.0f;
+        // 1 when the element's pop grows it, about `centre`.
+        float grow = 1.0f;
+        glm::vec2 centre{0.0f};
+        std::int32_t fontSize = 0;
+        std::int32_t alignment = 0;
+        // Bits: a layout, an image, an enabled image, a text, an enabled text, a press.
+        std::uint32_t flags = 0;
+        // Where the parent whose layout this one's hangs from is in the list: none is -1, one
+        // not listed -2.
+        std::int32_t parent = -1;
+    };
+
+    struct Element {
+        Inputs inputs;
+        std::string sprite;
+        std::string text;
+        // Its vertices in kept_.
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
+    static Inputs Read(const SceneIndex::Entry& entry);
+    void AddElement(const SceneIndex::Entry& entry, float grow, glm::vec2 centre,
+                    std::vector<UiVertex>& out) const;
+    // Inputs::parent for an element with a layout under `parent`.
+    std::int32_t ParentLayout(const GameObject& parent, const SceneIndex& index) const;
+
     // Good until the next call.
     const std::vector<Line>& Wrapped(const std::string& text, float scale, float maxWidth) const;
     std::vector<Line> Wrap(const std::string& text, float scale, float maxWidth) const;
     float Measure(const std::vector<std::uint32_t>& codepoints, float scale) const;
 
     const FontAtlas& font_;
+    // Last frame's elements in list order, and their vertices.
+    std::vector<Element> elements_;
+    std::vector<UiVertex> kept_;
+    std::vector<UiVertex> next_;
+    std::vector<std::uint8_t> changed_;
+    // By scene order: the frame an object was last listed in and where.
+    std::vector<std::pair<std::uint64_t, std::int32_t>> listed_;
+    std::uint64_t frame_ = 0;
     mutable std::vector<Wrapping> wrappings_;
     mutable std::size_t nextWrapping_ = 0;
 };

@@ -9,9 +9,17 @@
 
 #include <unistd.h>
 
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasSystem.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
+#include "platform/scene/Engine.h"
 #include "render/FontAtlas.h"
 #include "render/Renderer.h"
+#include "render/SceneIndex.h"
 #include "render/UiBuilder.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -169,6 +177,55 @@ TEST(UiText, AKeptLayoutIsTheOneANewBuilderMakes) {
             EXPECT_EQ(fromKept[i].position, fromNew[i].position)
                 << step.text << " " << step.width << " " << i;
         }
+    }
+}
+
+// A counter that pops grows with everything inside it about its centre, from the frame the pop
+// begins to the one it ends: a builder that kept the last frame's vertices must make what a new
+// one makes, at every size of the pop and after it.
+TEST(UiText, AKeptBuildIsTheOneANewBuilderMakesWhileACounterPops) {
+    FontAtlas font;
+    ASSERT_EQ(font.Load(Renderer::kFontAtlas), "");
+    TestGame game;
+    GameObject* canvas = game.engine.CreateObject("Ui");
+    canvas->AddComponent<Canvas>();
+    GameObject* counter = game.engine.CreateObject("Contador");
+    counter->SetParent(canvas, false);
+    counter->AddComponent<RectTransform>()->size = {300, 120};
+    counter->transform.localPosition = {300, 800, 0};
+    counter->AddComponent<Text>()->text = "120";
+    GameObject* coin = game.engine.CreateObject("Moneda");
+    coin->SetParent(counter, false);
+    coin->AddComponent<RectTransform>()->size = {80, 80};
+    coin->AddComponent<Image>()->sprite = "coin";
+    GameObject* other = game.engine.CreateObject("Nivel");
+    other->SetParent(canvas, false);
+    other->AddComponent<RectTransform>()->size = {200, 80};
+    other->AddComponent<Text>()->text = "NIVEL 2";
+    SceneIndex index;
+    UiBuilder kept(font);
+    std::vector<GameObject*> drawn;
+    float lastPop = 0.0f;
+    glm::vec2 lastCorner(0.0f);
+    for (const float pop : {1.0f, 1.0f, 1.1f, 1.35f, 1.35f, 1.2f, 1.0f, 1.0f}) {
+        game.Frames(1);
+        index.Sync(game.engine);
+        game.engine.canvas().CollectDrawn(game.engine.objects(), game.engine.layout(), drawn);
+        const UiPop popping{pop != 1.0f ? counter : nullptr, pop};
+        std::vector<UiVertex> fromKept;
+        std::vector<UiVertex> fromNew;
+        kept.Build(drawn, index, fromKept, popping);
+        UiBuilder(font).Build(drawn, index, fromNew, popping);
+        ASSERT_EQ(fromKept.size(), fromNew.size()) << pop;
+        ASSERT_FALSE(fromKept.empty());
+        for (std::size_t i = 0; i < fromKept.size(); ++i) {
+            EXPECT_EQ(fromKept[i].position, fromNew[i].position) << pop << " " << i;
+            EXPECT_EQ(fromKept[i].size, fromNew[i].size) << pop << " " << i;
+        }
+        // The counter's first glyph moves with the pop, and only with it.
+        EXPECT_EQ(fromKept[0].position == lastCorner, pop == lastPop) << pop;
+        lastPop = pop;
+        lastCorner = fromKept[0].position;
     }
 }
 

@@ -1,8 +1,14 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <glm/glm.hpp>
 
+#include "platform/canvas/Image.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchEvent.h"
 #include "platform/scene/Engine.h"
@@ -120,6 +126,96 @@ TEST_F(Frames, APressedButtonShowsDarkerUntilTheTouchEnds) {
     game.engine.input().Queue(TouchEvent{0.0, false, button});
     game.Frames(1);
     EXPECT_TRUE(Near(AtFrame(Draw(), button.x, button.y), plain, 0.02f));
+}
+
+// The UI keeps what it drew while nothing it is drawn from changes: whatever changes between
+// two frames (a text, a size, a tint, a fill, a parent's layout, a press, an element switched off
+// or on), the frame must show it at once, exactly as a renderer drawing its first frame would.
+TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
+    ASSERT_EQ(game.LoadFixture("render/flat.json"), "");
+    GameObject* canvas = game.Named("Ui").at(0);
+    // Over the whole frame, so that only the UI shows (the sea ripples from frame to frame).
+    canvas->AddComponent<Image>()->color = {0.3f, 0.3f, 0.3f, 1};
+    GameObject* panel = game.engine.CreateObject("Panel");
+    panel->SetParent(canvas, false);
+    auto* panelRect = panel->AddComponent<RectTransform>();
+    panelRect->size = {600, 300};
+    panel->transform.localPosition = {0, -300, 0};
+    auto* panelImage = panel->AddComponent<Image>();
+    panelImage->color = {0.1f, 0.1f, 0.3f, 1};
+    GameObject* label = game.engine.CreateObject("Label");
+    label->SetParent(panel, false);
+    auto* labelRect = label->AddComponent<RectTransform>();
+    // Stretched over the panel, a margin inside it.
+    labelRect->anchor = {{0, 0}, {1, 1}};
+    labelRect->size = {-40, -40};
+    auto* text = label->AddComponent<Text>();
+    text->text = "10";
+    text->fontSize = 90;
+    auto* fill = game.Named("Fill").at(0)->GetComponent<Image>();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } steps[] = {
+        {"a text", [&] { text->text = "250 MANTEN"; }},
+        {"a font size", [&] { text->fontSize = 120; }},
+        {"a text's tint",
+         [&] {
+             text->color = {1, 0.8f, 0, 1};
+         }},
+        {"an alignment", [&] { text->alignment = TextAlignment::Left; }},
+        {"an image's tint",
+         [&] {
+             panelImage->color = {0.4f, 0.1f, 0.1f, 1};
+         }},
+        {"a picture", [&] { panelImage->sprite = "pill"; }},
+        {"a fill", [&] { fill->fillAmount = 0.8f; }},
+        {"a parent moved", [&] { panel->transform.localPosition.y = -500; }},
+        {"a parent grown",
+         [&] {
+             panelRect->size = {900, 400};
+         }},
+        {"a parent scaled",
+         [&] {
+             panel->transform.localScale = {0.7f, 0.7f, 1};
+         }},
+        {"a pivot",
+         [&] {
+             labelRect->pivot = {0, 0};
+         }},
+        {"an image switched off", [&] { panelImage->SetEnabled(false); }},
+        {"a text switched off", [&] { text->SetEnabled(false); }},
+        {"a text switched on", [&] { text->SetEnabled(true); }},
+        {"a parent made inactive", [&] { panel->SetActive(false); }},
+        {"a parent made active", [&] { panel->SetActive(true); }},
+        {"a button pressed",
+         [&] {
+             game.engine.input().Queue(TouchEvent{0.0, true, glm::vec2(780, 1600)});
+         }},
+        {"an element made",
+         [&] {
+             GameObject* badge = game.engine.CreateObject("Badge");
+             badge->SetParent(panel, false);
+             badge->AddComponent<RectTransform>()->size = {120, 120};
+             badge->AddComponent<Image>()->sprite = "star";
+         }},
+    };
+    game.Frames(1);
+    std::vector<std::uint8_t> before = Draw().pixels();
+    game.Frames(1);
+    ASSERT_TRUE(Draw().pixels() == before) << "nothing changed";
+    for (const auto& step : steps) {
+        step.make();
+        game.Frames(1);
+        const std::vector<std::uint8_t> kept = Draw().pixels();
+        Renderer fresh;
+        ASSERT_EQ(fresh.Init(), "");
+        fresh.Render(game.engine, OffscreenGl::kWidth, OffscreenGl::kHeight, kFrame);
+        EXPECT_TRUE(kept == FrameCapture::Read(OffscreenGl::kWidth, OffscreenGl::kHeight).pixels())
+            << step.change;
+        EXPECT_FALSE(kept == before) << step.change << " shows";
+        before = kept;
+    }
 }
 
 TEST_F(Frames, OnlyPlayingEffectsDrawParticles) {

@@ -145,6 +145,50 @@ TEST(GroundProbe, FindsWhatEverySampleFindsOnSlopesBendsAndClimbs) {
     }
 }
 
+// Several tracks under one point: a bridge over a straight, a slope beside it, a bend through
+// both. The highest ground no higher than the point must be what every sample of every track
+// finds, however the runs of one track cover or lie under those of another.
+TEST(GroundProbe, FindsWhatEverySampleOfEveryTrackFindsWhereTracksCrossAndStack) {
+    const Track straight("main", {{0, 2, 0}, {0, 2, -40}}, 4.0f);
+    const Track bridge("main", {{-20, 5, -20}, {20, 5, -20}}, 3.0f);
+    const Track slope("main", {{3, 0, 0}, {3, 6, -40}}, 3.0f);
+    const Track bend("main", {{-10, 3.5f, -5}, {0, 3.5f, -25}, {10, 3.5f, -30}}, 5.0f);
+    const std::vector<const Track*> tracks = {&straight, &bridge, &slope, &bend};
+    std::vector<std::vector<TrackSample>> samples;
+    GroundProbe probe;
+    for (const Track* track : tracks)
+        samples.push_back(TrackMeshBuilder::Samples(*track));
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        probe.AddTrack(samples[i], tracks[i]->width());
+    int found = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        probe.BeginFrame();
+        const glm::vec3 drift(0.13f * frame, 0.05f * frame, -0.21f * frame);
+        for (float x = -14.0f; x <= 14.0f; x += 0.9f) {
+            for (float y = -1.0f; y <= 9.0f; y += 0.8f) {
+                for (float z = -36.0f; z <= 2.0f; z += 0.7f) {
+                    const glm::vec3 point = glm::vec3(x, y, z) + drift;
+                    std::optional<float> expected;
+                    for (std::size_t i = 0; i < tracks.size(); ++i) {
+                        const auto height = EverySample(samples[i], tracks[i]->width(), point);
+                        if (height && (!expected || *height > *expected)) expected = height;
+                    }
+                    const auto height = probe.Below(point);
+                    ASSERT_EQ(height.has_value(), expected.has_value())
+                        << "frame " << frame << " at " << point.x << " " << point.y << " "
+                        << point.z;
+                    if (!expected) continue;
+                    ++found;
+                    ASSERT_EQ(std::memcmp(&*height, &*expected, sizeof(float)), 0)
+                        << "frame " << frame << " at " << point.x << " " << point.y << " "
+                        << point.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 1000);
+}
+
 // Points asked frame after frame in the same turns, each moving a little (a runner along the
 // track, a blade swinging out over an edge and back, something bobbing up through the surface,
 // one leaping from far off onto the track): the memory of the last search must answer what every
