@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/TriggerMeshAlgorithm.h"
+#include "platform/physics/UnheardTriggerAlgorithm.h"
 
 namespace {
 
@@ -75,12 +76,26 @@ struct BulletWorld::Parts {
         const PairFilter& filter_;
     };
 
+    // The broadphase offers every overlap of moving bounds again at every step, and Bullet asks
+    // the filter about each before it finds the pair it already holds; a pair it holds was
+    // allowed when it was made, and whatever changes that takes its colliders out of the world.
+    class KnownPairsFirst : public btHashedOverlappingPairCache {
+      public:
+        btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
+            if (btBroadphasePair* known = findPair(a, b)) return known;
+            return btHashedOverlappingPairCache::addOverlappingPair(a, b);
+        }
+    };
+
     explicit Parts(const PairFilter& filter)
         : callback(filter),
           convexFirst(false),
           meshFirst(true),
           configuration(Pools()),
+          convexPairs(*configuration.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE,
+                                                                     CAPSULE_SHAPE_PROXYTYPE)),
           dispatcher(&configuration),
+          broadphase(&pairs),
           world(&dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity(btVector3(0.0f, kGravity, 0.0f));
         // Several contact points per step between convex shapes and against the track's
@@ -90,12 +105,21 @@ struct BulletWorld::Parts {
         // A crowd moves hundreds of bounds each step: finding their new overlaps in one pass
         // over the trees costs far less than a search for every bound that moved.
         broadphase.m_deferedcollide = true;
-        for (const int convex :
-             {BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
+        constexpr int kConvex[] = {BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                   CAPSULE_SHAPE_PROXYTYPE};
+        for (const int convex : kConvex) {
             dispatcher.registerCollisionCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE,
                                                    &convexFirst);
             dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex,
                                                    &meshFirst);
+            // Only where Bullet tests with its general convex algorithm (not two spheres or
+            // two boxes, which have algorithms of their own).
+            for (const int other : kConvex) {
+                if (configuration.getCollisionAlgorithmCreateFunc(convex, other) ==
+                    &convexPairs.heard()) {
+                    dispatcher.registerCollisionCreateFunc(convex, other, &convexPairs);
+                }
+            }
         }
     }
 
@@ -105,7 +129,11 @@ struct BulletWorld::Parts {
     TriggerMeshAlgorithm::CreateFunc convexFirst;
     TriggerMeshAlgorithm::CreateFunc meshFirst;
     btDefaultCollisionConfiguration configuration;
+    // Unheard trigger pairs of convex shapes; the dispatcher holds on to it.
+    UnheardTriggerAlgorithm::CreateFunc convexPairs;
     btCollisionDispatcher dispatcher;
+    // Declared before the broadphase that uses it.
+    KnownPairsFirst pairs;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     StillBoundsWorld world;

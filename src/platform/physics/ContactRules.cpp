@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/PhysicsProxies.h"
@@ -39,6 +41,16 @@ bool Hears(const ColliderProxy& listener, const ColliderProxy& other) {
 
 bool Heard(const ColliderProxy& a, const ColliderProxy& b) {
     return Hears(a, b) || Hears(b, a);
+}
+
+bool HeardPair(const btCollisionObject& a, const btCollisionObject& b) {
+    if (a.getUserIndex() != kColliderProxy || b.getUserIndex() != kColliderProxy) return true;
+    return Heard(*static_cast<const ColliderProxy*>(a.getUserPointer()),
+                 *static_cast<const ColliderProxy*>(b.getUserPointer()));
+}
+
+bool EitherTrigger(const btCollisionObject& a, const btCollisionObject& b) {
+    return !a.hasContactResponse() || !b.hasContactResponse();
 }
 
 std::size_t ListenerCount(const GameObject& object, const BodyProxy* body) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+class btCollisionObject;
 class GameObject;
 struct BodyProxy;
 struct ColliderProxy;
@@ -18,6 +19,12 @@ ContactKind Classify(const ColliderProxy& a, const ColliderProxy& b, const Layer
 // Whether a component of either side reacts to a trigger enter of the pair (see
 // Component::HearsTrigger): a pair nobody hears can go untested.
 bool Heard(const ColliderProxy& a, const ColliderProxy& b);
+
+// The same for the Bullet objects of a pair; a body's compound always counts as heard.
+bool HeardPair(const btCollisionObject& a, const btCollisionObject& b);
+
+// Whether either Bullet object of a pair is a trigger, which only asks whether the pair touches.
+bool EitherTrigger(const btCollisionObject& a, const btCollisionObject& b);
 
 // How many components could hear what the collider on `object` touches when `body` carries it:
 // those of its object and, when the body is another object's, those of that object.

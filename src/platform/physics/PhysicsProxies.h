@@ -90,6 +90,10 @@ struct BodyProxy {
     // family never touch.
     BodyProxy* outer = nullptr;
     std::vector<BodyProxy*> joined;
+    // The next body added on the same object.
+    BodyProxy* nextOnObject = nullptr;
+    // Out of the scene; freed at the next step.
+    bool removed = false;
     // As the step began, for the relative velocity of collisions.
     glm::vec3 stepVelocity{0.0f};
 };

@@ -39,70 +39,80 @@ PhysicsScene::~PhysicsScene() {
 }
 
 bool PhysicsScene::empty() const {
-    return colliders_.empty() && bodies_.empty();
+    return proxyOf_.empty() && bodyOf_.empty();
 }
 
 void PhysicsScene::Add(Collider& collider) {
     colliders_.push_back(std::make_unique<ColliderProxy>(collider, nextId_++));
+    proxyOf_.emplace(&collider, colliders_.back().get());
 }
 
 std::uint64_t PhysicsScene::Remove(Collider& collider) {
-    auto it = std::find_if(colliders_.begin(), colliders_.end(),
-                           [&](const auto& proxy) { return proxy->collider == &collider; });
-    if (it == colliders_.end()) return 0;
-    const std::uint64_t id = (*it)->id;
-    Detach(**it);
-    colliders_.erase(it);
-    return id;
+    const auto entry = proxyOf_.find(&collider);
+    if (entry == proxyOf_.end()) return 0;
+    ColliderProxy& proxy = *entry->second;
+    proxyOf_.erase(entry);
+    Detach(proxy);
+    // Out of the list at the next step, in one pass for all that went.
+    proxy.collider = nullptr;
+    collidersGone_ = true;
+    return proxy.id;
 }
 
 void PhysicsScene::Add(Rigidbody& rigidbody) {
     bodies_.push_back(std::make_unique<BodyProxy>(rigidbody));
-    bodyOf_.emplace(&rigidbody.gameObject(), bodies_.back().get());
+    BodyProxy* body = bodies_.back().get();
+    const auto [entry, first] = bodyOf_.emplace(&rigidbody.gameObject(), body);
+    if (first) return;
+    BodyProxy* last = entry->second;
+    while (last->nextOnObject != nullptr)
+        last = last->nextOnObject;
+    last->nextOnObject = body;
 }
 
 void PhysicsScene::Remove(Rigidbody& rigidbody) {
     BodyProxy* gone = Find(&rigidbody);
     if (gone == nullptr) return;
     TakeOut(*gone);
-    // Nothing may point at it once it is freed: its colliders go back to the world on their
-    // own at the next step, its family forgets it.
-    for (auto& proxy : colliders_) {
-        if (proxy->compoundOf == gone) proxy->compoundOf = nullptr;
-        if (proxy->body == gone) {
-            proxy->body = nullptr;
-            proxy->readd = true;
-        }
-    }
-    for (auto& body : bodies_) {
-        if (body->outer == gone) body->outer = nullptr;
-        auto& joined = body->joined;
+    // Its family forgets it now; what else points at it lets go at the next step (its colliders
+    // go back to the world on their own), and only then is it freed.
+    for (const auto& [held, anchor] : links_) {
+        BodyProxy* other = held == gone ? anchor : anchor == gone ? held : nullptr;
+        if (other == nullptr) continue;
+        auto& joined = other->joined;
         joined.erase(std::remove(joined.begin(), joined.end(), gone), joined.end());
     }
     links_.erase(
         std::remove_if(links_.begin(), links_.end(),
                        [&](const auto& link) { return link.first == gone || link.second == gone; }),
         links_.end());
-    const GameObject* object = gone->object;
-    const auto entry = bodyOf_.find(object);
-    if (entry != bodyOf_.end() && entry->second == gone) bodyOf_.erase(entry);
-    bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(),
-                               [&](const auto& body) { return body.get() == gone; }));
-    if (bodyOf_.count(object) != 0) return;
     // A second body on the same object carries its colliders from now on.
-    for (auto& body : bodies_) {
-        if (body->object == object) {
-            bodyOf_.emplace(object, body.get());
-            break;
+    const auto entry = bodyOf_.find(gone->object);
+    if (entry->second == gone) {
+        if (gone->nextOnObject != nullptr) {
+            entry->second = gone->nextOnObject;
+        } else {
+            bodyOf_.erase(entry);
         }
+    } else {
+        BodyProxy* before = entry->second;
+        while (before->nextOnObject != gone)
+            before = before->nextOnObject;
+        before->nextOnObject = gone->nextOnObject;
     }
+    // Out of the list at the next step, in one pass for all that went.
+    gone->removed = true;
+    bodiesGone_ = true;
 }
 
 BodyProxy* PhysicsScene::Find(const Rigidbody* rigidbody) const {
-    for (const auto& body : bodies_) {
-        if (body->rigidbody == rigidbody) return body.get();
-    }
-    return nullptr;
+    if (rigidbody == nullptr) return nullptr;
+    const auto entry = bodyOf_.find(&rigidbody->gameObject());
+    if (entry == bodyOf_.end()) return nullptr;
+    BodyProxy* body = entry->second;
+    while (body != nullptr && body->rigidbody != rigidbody)
+        body = body->nextOnObject;
+    return body;
 }
 
 BodyProxy* PhysicsScene::Carrier(const GameObject* object) const {
@@ -127,12 +137,28 @@ void PhysicsScene::Prepare(const std::vector<FixedJoint*>& joints, const LayerMa
     bool refilter = firstPrepare_ || !(layers == layers_);
     layers_ = layers;
     firstPrepare_ = false;
+    if (bodiesGone_) SetRemovedAside();
     refilter = UpdateLinks(joints) || refilter;
     UpdateBodies(refilter);
     UpdateColliders(refilter);
+    removedBodies_.clear();
     RebuildBodies();
     PlaceBodies();
     ApplyForces();
+}
+
+void PhysicsScene::SetRemovedAside() {
+    auto kept = bodies_.begin();
+    for (auto& body : bodies_) {
+        if (body->removed) {
+            removedBodies_.push_back(std::move(body));
+        } else {
+            if (&*kept != &body) *kept = std::move(body);
+            ++kept;
+        }
+    }
+    bodies_.erase(kept, bodies_.end());
+    bodiesGone_ = false;
 }
 
 bool PhysicsScene::UpdateLinks(const std::vector<FixedJoint*>& joints) {
@@ -159,8 +185,11 @@ void PhysicsScene::UpdateBodies(bool& relationsChanged) {
         Rigidbody& rigidbody = *body.rigidbody;
         BodyProxy* outer = Carrier(body.object->parent());
         if (outer != body.outer) {
+            // A removed body was out of the family already.
+            if (outer != nullptr || body.outer == nullptr || !body.outer->removed) {
+                relationsChanged = true;
+            }
             body.outer = outer;
-            relationsChanged = true;
         }
         const bool held = std::any_of(links_.begin(), links_.end(),
                                       [&](const auto& link) { return link.first == &body; });
@@ -187,6 +216,13 @@ void PhysicsScene::UpdateBodies(bool& relationsChanged) {
 }
 
 void PhysicsScene::UpdateColliders(bool refilter) {
+    if (collidersGone_) {
+        colliders_.erase(
+            std::remove_if(colliders_.begin(), colliders_.end(),
+                           [](const auto& proxy) { return proxy->collider == nullptr; }),
+            colliders_.end());
+        collidersGone_ = false;
+    }
     for (auto& owned : colliders_) {
         ColliderProxy& proxy = *owned;
         Collider& collider = *proxy.collider;
@@ -197,11 +233,13 @@ void PhysicsScene::UpdateColliders(bool refilter) {
         Locate(proxy, scale);
         bool place = proxy.position != wasAt || proxy.rotation != wasTurned;
         // A collider on its body's own object is carried by that body for as long as the body
-        // is enabled (a disabled body clears the link).
+        // is enabled. One that a removed body carried goes back to the world, carried by
+        // whatever carries it now: its old body differs, so it is added anew.
         BodyProxy* body = nullptr;
         if (collider.followsObject()) {
-            body = proxy.body != nullptr && proxy.body->object == &object ? proxy.body
-                                                                          : Carrier(&object);
+            const BodyProxy* was = proxy.body;
+            body = was != nullptr && !was->removed && was->object == &object ? proxy.body
+                                                                             : Carrier(&object);
         }
         const ColliderShape shape = collider.Shape(scale);
         const bool reshape = proxy.shape.shape == nullptr || !(shape == proxy.shape.builtFrom);

@@ -44,6 +44,8 @@ class PhysicsScene : public PairFilter {
     bool MayTouch(const btCollisionObject& a, const btCollisionObject& b) const override;
 
   private:
+    // Takes the removed bodies out of the list, in its order.
+    void SetRemovedAside();
     bool UpdateLinks(const std::vector<FixedJoint*>& joints);
     void UpdateBodies(bool& relationsChanged);
     // Also puts every collider on its own Bullet object where its object is.
@@ -65,10 +67,19 @@ class PhysicsScene : public PairFilter {
 
     BulletWorld bullet_;
     LayerMatrix layers_;
+    // In the order they were enabled, which settles Bullet's order of them; a removed collider
+    // stays, without its collider, until the next step.
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    bool collidersGone_ = false;
+    // In the order they were enabled; a removed body stays until the next step.
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
-    // The first body added on each object, for the walk up from every collider at every step;
-    // only looked up, never walked, so the map's order never shows.
+    bool bodiesGone_ = false;
+    // Removed bodies, set aside while the colliders they carried let go of them.
+    std::vector<std::unique_ptr<BodyProxy>> removedBodies_;
+    // The enabled colliders, and the first body added on each object (the others follow it),
+    // for the walk up from every collider at every step and for a removal; only looked up,
+    // never walked, so the maps' order never shows.
+    std::unordered_map<const Collider*, ColliderProxy*> proxyOf_;
     std::unordered_map<const GameObject*, BodyProxy*> bodyOf_;
     // Held body and the body it is held to, one entry per joint that holds.
     std::vector<std::pair<BodyProxy*, BodyProxy*>> links_;

@@ -40,17 +40,6 @@ class TouchingCores : public btConvexPenetrationDepthSolver {
     }
 };
 
-bool EitherTrigger(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
-    return !a.getCollisionObject()->hasContactResponse() ||
-           !b.getCollisionObject()->hasContactResponse();
-}
-
-bool HeardPair(const btCollisionObject& a, const btCollisionObject& b) {
-    if (a.getUserIndex() != kColliderProxy || b.getUserIndex() != kColliderProxy) return true;
-    return Heard(*static_cast<const ColliderProxy*>(a.getUserPointer()),
-                 *static_cast<const ColliderProxy*>(b.getUserPointer()));
-}
-
 // Passes every point on to the manifold and notes whether one of them touches.
 class TouchResult : public btManifoldResult {
   public:
@@ -156,7 +145,7 @@ TriggerMeshAlgorithm::CreateFunc::CreateFunc(bool swapped) {
 btCollisionAlgorithm* TriggerMeshAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
     const btCollisionObjectWrapper* body1) {
-    if (EitherTrigger(*body0, *body1)) {
+    if (EitherTrigger(*body0->getCollisionObject(), *body1->getCollisionObject())) {
         void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerMeshAlgorithm));
         return new (memory) TriggerMeshAlgorithm(info, body0, body1, m_swapped);
     }

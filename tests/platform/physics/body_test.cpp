@@ -175,4 +175,46 @@ TEST_F(PhysicsTest, ABodyThatFliesWithOnlyATriggerCollidesWhereItIsOnceItGainsAS
     EXPECT_LT(ball->transform.position().x, 7.3f);
 }
 
+// A kinematic crate whose solid box one of its bodies carries; when a body goes, the box is
+// carried by what is left (the crate's other body, or the same one enabled again), or by
+// nothing: a static box that no trigger volume hears.
+struct RemovalCase {
+    const char* name;
+    int bodies;
+    int disabled;
+    bool enabledAgain;
+    std::vector<std::string> expected;
+};
+
+const RemovalCase kRemovals[] = {
+    {"TheOnlyBody", 1, 0, false, {}},
+    {"TheFirstOfTwo", 2, 0, false, {"volume<-crate"}},
+    {"TheSecondOfTwo", 2, 1, false, {"volume<-crate"}},
+    {"EnabledAgainInTheSameFrame", 1, 0, true, {"volume<-crate"}},
+};
+
+class BodyRemoval : public PhysicsTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(BodyRemoval, TheBoxGoesToWhatStillCarriesIt) {
+    const RemovalCase& c = GetParam();
+    GameObject* crate = Make("crate", glm::vec3(0.0f));
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < c.bodies; ++i)
+        bodies.push_back(Body(crate, true, false));
+    Box(crate, false);
+    GameObject* volume = Make("volume", glm::vec3(10.0f, 0.0f, 0.0f));
+    Box(volume, true, glm::vec3(2.0f));
+    Listen(volume);
+    Steps(2);
+    bodies[c.disabled]->SetEnabled(false);
+    if (c.enabledAgain) bodies[c.disabled]->SetEnabled(true);
+    Steps(2);
+    crate->transform.localPosition = glm::vec3(10.0f, 0.0f, 0.0f);
+    Steps(2);
+    EXPECT_EQ(heard, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, BodyRemoval, ::testing::ValuesIn(kRemovals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

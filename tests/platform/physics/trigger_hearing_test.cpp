@@ -1,8 +1,11 @@
 #include <memory>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PhysicsTestKit.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/TrackSurfaceCollider.h"
 #include "platform/scene/Engine.h"
 #include "platform/track/TrackSystem.h"
@@ -47,14 +50,32 @@ const HearingCase kHearings[] = {
     {"CarrierHearsAnotherLayer", "carrier", 6, {}},
 };
 
-class TriggerHearing : public PhysicsTest, public ::testing::WithParamInterface<HearingCase> {
+// What the runner's trigger stands in: the track's ribbon, or a walker of the crowd (a capsule
+// on a kinematic body), which Bullet tests with its convex algorithm instead.
+enum class Ground { Track, Walker };
+
+void PrintTo(Ground ground, std::ostream* out) {
+    *out << (ground == Ground::Track ? "Track" : "Walker");
+}
+
+class TriggerGround : public PhysicsTest {
   protected:
-    // A kinematic trigger box resting on the track's ribbon, carried by the body of its parent.
-    void Build() {
-        ground = Make("ground", glm::vec3(0.0f));
-        const Track* path = game.engine.tracks().Add(
-            "main", {{0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -10.0f}}, 4.0f);
-        ground->AddComponent<TrackSurfaceCollider>()->track = path;
+    // A kinematic trigger box resting on the ground, carried by the body of its parent.
+    void Build(Ground kind = Ground::Track) {
+        if (kind == Ground::Track) {
+            ground = Make("ground", glm::vec3(0.0f));
+            const Track* path = game.engine.tracks().Add(
+                "main", {{0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -10.0f}}, 4.0f);
+            ground->AddComponent<TrackSurfaceCollider>()->track = path;
+        } else {
+            ground = Make("ground", glm::vec3(0.5f, 0.0f, 2.2f));
+            Body(ground, true, false);
+            auto* capsule = ground->AddComponent<CapsuleCollider>();
+            capsule->isTrigger = true;
+            capsule->radius = 0.3f;
+            capsule->height = 1.7f;
+            capsule->center = {0.0f, 0.85f, 0.0f};
+        }
         carrier = Make("carrier", glm::vec3(0.5f, 0.0f, 2.0f), 12);
         Body(carrier, true, false);
         runner = Make("runner", glm::vec3(0.0f), 12);
@@ -78,21 +99,33 @@ class TriggerHearing : public PhysicsTest, public ::testing::WithParamInterface<
     GameObject* runner = nullptr;
 };
 
+class TriggerHearing : public TriggerGround,
+                       public ::testing::WithParamInterface<std::tuple<HearingCase, Ground>> {};
+
 TEST_P(TriggerHearing, TestsOnlyThePairsAComponentHears) {
-    const HearingCase& c = GetParam();
-    Build();
+    const auto& [c, kind] = GetParam();
+    Build(kind);
     if (*c.listener != '\0') ListenOn(Named(c.listener), c.hears);
     Steps(3);
     EXPECT_EQ(heard, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Listeners, TriggerHearing, ::testing::ValuesIn(kHearings),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Listeners, TriggerHearing,
+                         ::testing::Combine(::testing::ValuesIn(kHearings),
+                                            ::testing::Values(Ground::Track, Ground::Walker)),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             name << std::get<HearingCase>(info.param).name;
+                             PrintTo(std::get<Ground>(info.param), &name);
+                             return name.str();
+                         });
 
-// A component added to an object that already stands on the track is asked too: from then on
+class LateHearing : public TriggerGround, public ::testing::WithParamInterface<Ground> {};
+
+// A component added to an object that already stands on the ground is asked too: from then on
 // the pair is tested, and as it was not before, its touch is a new one.
-TEST_F(TriggerHearing, AListenerAddedLaterHearsFromTheNextStep) {
-    Build();
+TEST_P(LateHearing, AListenerAddedLaterHearsFromTheNextStep) {
+    Build(GetParam());
     Steps(3);
     ASSERT_TRUE(heard.empty());
     ListenOn(runner, 0);
@@ -102,6 +135,13 @@ TEST_F(TriggerHearing, AListenerAddedLaterHearsFromTheNextStep) {
     EXPECT_EQ(heard.size(), 1u);
 }
 
+INSTANTIATE_TEST_SUITE_P(Grounds, LateHearing, ::testing::Values(Ground::Track, Ground::Walker),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
 // Hears the objects of one tag, as the mud does.
 class OneTagLog : public ContactLog {
   public:
@@ -109,7 +149,7 @@ class OneTagLog : public ContactLog {
 };
 
 // The tag counts too, and a tag given later makes the pair anew: tested from then on.
-TEST_F(TriggerHearing, ATagHeardLaterIsTestedFromTheNextStep) {
+TEST_F(TriggerGround, ATagHeardLaterIsTestedFromTheNextStep) {
     Build();
     auto* log = runner->AddComponent<OneTagLog>();
     log->heard = &heard;
