@@ -110,17 +110,25 @@ std::optional<float> EverySample(const std::vector<TrackSample>& samples, float 
     return best;
 }
 
-TEST(GroundProbe, FindsWhatEverySampleFindsOnSlopesBendsAndClimbs) {
-    const struct {
-        const char* name;
-        Track track;
-    } cases[] = {
+struct NamedTrack {
+    const char* name;
+    Track track;
+};
+
+// Tracks whose ground is easy to get wrong: a long straight, a steep slide, a bend that climbs,
+// and one that goes straight up.
+std::vector<NamedTrack> ProbedTracks() {
+    return {
         {"flat", Track("main", {{0, 2, 0}, {0, 2, -60}}, 4.0f)},
         {"steep slide", Track("tobogan", {{0, 30, 0}, {0, 15, -15}, {4, 0, -30}}, 3.0f)},
         {"bend", Track("main", {{0, 0, 0}, {0, 1, -20}, {20, 3, -25}, {25, 3, 0}}, 5.0f)},
         {"straight up",
          Track("main", {{0, 0, 0}, {0, 0, -5}, {0, 20, -5.01f}, {0, 20, -10}}, 3.0f)},
     };
+}
+
+TEST(GroundProbe, FindsWhatEverySampleFindsOnSlopesBendsAndClimbs) {
+    const std::vector<NamedTrack> cases = ProbedTracks();
     for (const auto& c : cases) {
         const auto samples = TrackMeshBuilder::Samples(c.track);
         GroundProbe probe;
@@ -194,16 +202,7 @@ TEST(GroundProbe, FindsWhatEverySampleOfEveryTrackFindsWhereTracksCrossAndStack)
 // one leaping from far off onto the track): the memory of the last search must answer what every
 // sample answers.
 TEST(GroundProbe, PointsMovingFromFrameToFrameFindWhatEverySampleFinds) {
-    const struct {
-        const char* name;
-        Track track;
-    } tracks[] = {
-        {"flat", Track("main", {{0, 2, 0}, {0, 2, -60}}, 4.0f)},
-        {"steep slide", Track("tobogan", {{0, 30, 0}, {0, 15, -15}, {4, 0, -30}}, 3.0f)},
-        {"bend", Track("main", {{0, 0, 0}, {0, 1, -20}, {20, 3, -25}, {25, 3, 0}}, 5.0f)},
-        {"straight up",
-         Track("main", {{0, 0, 0}, {0, 0, -5}, {0, 20, -5.01f}, {0, 20, -10}}, 3.0f)},
-    };
+    const std::vector<NamedTrack> tracks = ProbedTracks();
     const auto along = [](const std::vector<TrackSample>& samples, float share) {
         const std::size_t at =
             std::min(samples.size() - 1, static_cast<std::size_t>(share * samples.size()));

@@ -27,3 +27,10 @@ void AsOrdinaryUser(const std::function<void()>& body) {
         ::testing::ExitedWithCode(0), "")
         << "the body failed as an ordinary user (its failures are printed above)";
 }
+
+void MakeReadOnly(const std::filesystem::path& folder) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                             perms::group_exec | perms::others_read |
+                                             perms::others_exec);
+}

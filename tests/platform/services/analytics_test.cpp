@@ -239,9 +239,7 @@ TEST_F(AnalyticsTest, AFolderThatCannotBeMadeIsReportedOnceAndTheGameGoesOn) {
 
 // Root writes through a read-only folder: the body runs as an ordinary user.
 TEST_F(AnalyticsTest, AReadOnlyFolderIsReportedOnceAndTheGameGoesOn) {
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+    MakeReadOnly(dir_);
     AsOrdinaryUser([&] {
         LogCapture log;
         Analytics::Start(AllOn(), kKey);

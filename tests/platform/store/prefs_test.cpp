@@ -333,9 +333,7 @@ TEST_F(PrefsTest, AFolderThatHoldsAStoreOpensAtOnceEvenWhenItCouldWait) {
 
 // The folder's fault shows only when the store is made: it is logged and play goes on in memory.
 TEST_F(PrefsTest, AStorePutOffThatCannotBeMadeIsLoggedAndValuesStayInMemory) {
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+    MakeReadOnly(dir_);
     AsOrdinaryUser([&] {
         LogCapture log;
         EXPECT_EQ(Prefs::OpenWhenNeeded(dir_), "");
@@ -634,9 +632,7 @@ TEST_F(FullDiskTest, OnlyTheWriteThatWorksIsAnnounced) {
 // A first run has no file to examine, yet it proves the folder keeps what is written as any
 // other run does, before a level plays and its money is lost.
 TEST_F(PrefsTest, AFirstRunInAFolderThatCannotBeWrittenIsRefused) {
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+    MakeReadOnly(dir_);
     AsOrdinaryUser([&] {
         EXPECT_THAT(Prefs::Open(dir_), HasSubstr("cannot keep settings in prefs.db"));
         Prefs::SetInt("money", 5);
@@ -670,9 +666,7 @@ TEST_F(PrefsTest, AReadOnlyFolderIsRefusedRatherThanShowingAnOlderValue) {
     });
     ASSERT_TRUE(WIFSIGNALED(killed.status));
     ASSERT_TRUE(fs::exists(File("prefs.db-wal")));
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+    MakeReadOnly(dir_);
     AsOrdinaryUser([&] {
         EXPECT_THAT(Prefs::Open(dir_), HasSubstr("cannot keep settings in prefs.db"));
         EXPECT_EQ(Prefs::GetInt("money", -1), -1);
