@@ -222,6 +222,7 @@ void FigureBuilder::Dress(const glm::vec3& capsuleSize, FigureAnchor anchor, con
     out.dressed = true;
     for (auto& parts : out.byShape)
         parts.clear();
+    out.firstJoint = 0.0f;
     out.height = std::max(capsuleSize.y, 0.05f);
     const float width = std::min(capsuleSize.x, capsuleSize.z);
     const float girth =
@@ -258,14 +259,14 @@ void FigureBuilder::Place(const glm::mat4& world, const FigurePose& pose, float 
     for (std::size_t shape = 0; shape < parts.byShape.size(); ++shape) {
         std::vector<ShapeInstance>& list = out.byShape[shape];
         for (const FigureInstance& part : parts.byShape[shape]) {
-            const Frame& joint = joints[static_cast<std::size_t>(part.place.w)];
+            const Frame& joint = joints[static_cast<std::size_t>(part.place.w - parts.firstJoint)];
             list.push_back({joint.At(glm::vec3(part.place)), part.size, part.color});
         }
     }
 }
 
 bool FigureBuilder::Rig(const glm::mat4& world, const FigurePose& pose, float originAboveGround,
-                        const FigureParts& parts, FigureDraw& out) {
+                        FigureParts& parts, FigureDraw& out) {
     const std::size_t figure = out.figures();
     if (figure >= FigureDraw::kMostFigures) return false;
     const float height = parts.height;
@@ -292,12 +293,17 @@ bool FigureBuilder::Rig(const glm::mat4& world, const FigurePose& pose, float or
     texel[11] = {kPelvis, kSpine, kShoulderSide * girth, kShoulderHeight};
     texel[12] = {-kUpperArm, kHipSide * girth, kPelvis - 0.02f, -kThigh};
     const auto first = static_cast<float>(figure * FigureDraw::kPartCodesPerFigure);
+    const float moved = first - parts.firstJoint;
+    parts.firstJoint = first;
     for (std::size_t shape = 0; shape < parts.byShape.size(); ++shape) {
+        std::vector<FigureInstance>& own = parts.byShape[shape];
+        if (own.empty()) continue;
+        if (moved != 0.0f) {
+            for (FigureInstance& part : own)
+                part.place.w += moved;
+        }
         std::vector<FigureInstance>& list = out.byShape[shape];
-        const std::size_t from = list.size();
-        list.insert(list.end(), parts.byShape[shape].begin(), parts.byShape[shape].end());
-        for (std::size_t i = from; i < list.size(); ++i)
-            list[i].place.w += first;
+        list.insert(list.end(), own.begin(), own.end());
     }
     return true;
 }

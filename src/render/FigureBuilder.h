@@ -32,5 +32,5 @@ class FigureBuilder {
     // The same, the parts to be carried along by their joints when drawn: only the joints are
     // worked out here. False, and nothing added, when `out` holds as many figures as it can.
     static bool Rig(const glm::mat4& world, const FigurePose& pose, float originAboveGround,
-                    const FigureParts& parts, FigureDraw& out);
+                    FigureParts& parts, FigureDraw& out);
 };

@@ -47,8 +47,11 @@ struct FigureParts {
     float height = 1.0f;
     float girth = 1.0f;
     float lift = 0.0f;
-    // By shape, in the order they are drawn; the place's w is the joint.
+    // By shape, in the order they are drawn; the place's w is the joint plus `firstJoint`, the
+    // number of the figure's first joint among those of the frame it was last drawn in (see
+    // FigureDraw), which a figure keeps from frame to frame while the figures before it stay.
     std::array<std::vector<FigureInstance>, kShapeCount> byShape;
+    float firstJoint = 0.0f;
 
     bool Fit(const glm::vec3& size, FigureAnchor anchorAt, const FigureLook& worn) const {
         return dressed && size == capsuleSize && anchorAt == anchor && worn == look;
