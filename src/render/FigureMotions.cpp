@@ -88,6 +88,7 @@ FigurePose Carried(int style, double time) {
 
 // The pose button's three looks, told apart by their outline from behind at phone size.
 void HoldPosture(int posture, double time, FigurePose& pose) {
+    if (posture == 0) return;
     const float wave = Wave(time, 1.6);
     if (posture == 1) {
         Both(pose.shoulderPitch, 168.0f);
