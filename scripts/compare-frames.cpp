@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     }
     std::sort(names.begin(), names.end());
     bool failed = false;
+    int missing = 0;
     double worstShare = 0.0;
     int worstChannel = 0;
     for (const auto& name : names) {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         unsigned char* b = stbi_load(after.c_str(), &w1, &h1, &n, 4);
         if (a == nullptr || b == nullptr || w0 != w1 || h0 != h1) {
             std::printf("%s: missing or of another size\n", name.c_str());
+            ++missing;
             failed = true;
         } else {
             long over = 0;
@@ -56,7 +58,8 @@ int main(int argc, char** argv) {
         stbi_image_free(a);
         stbi_image_free(b);
     }
-    std::printf("%zu frames; worst share over %d: %.4f %%; largest channel difference %d\n",
-                names.size(), tolerance, 100.0 * worstShare, worstChannel);
+    std::printf(
+        "%zu frames, %d missing; worst share over %d: %.4f %%; largest channel difference %d\n",
+        names.size(), missing, tolerance, 100.0 * worstShare, worstChannel);
     return failed ? 1 : 0;
 }
