@@ -156,7 +156,8 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
     view_.position += feedback_.Shake(view_.rotation * glm::vec3(1.0f, 0.0f, 0.0f),
                                       view_.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
     engine.canvas().CollectDrawn(engine.objects(), engine.layout(), drawnUi_);
-    ui_.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_));
+    const std::uint64_t drawnVersion = engine.canvas().drawnVersion();
+    ui_.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_), drawnVersion);
     pictures_.Collect(drawnUi_, index_, Time::time);
     money_.AddOverlay(ui_, drawnUi_, index_, uiVertices_);
     feedback_.AddOverlay(ui_, uiVertices_);
