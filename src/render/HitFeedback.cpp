@@ -37,10 +37,16 @@ void HitFeedback::Observe(const Engine& engine, const SceneIndex& index) {
     const VirtualCamera* live = engine.cameras().live();
     const GameObject* target = live != nullptr ? live->lookAt.get() : nullptr;
     if (target == nullptr) return;
+    if (engine.layout() != layout_) {
+        effects_.clear();
+        for (const std::uint32_t at : index.drawn()) {
+            if (!index.entries()[at].effects.empty()) effects_.push_back(at);
+        }
+        layout_ = engine.layout();
+    }
     const glm::vec3 couple = target->transform.position();
-    for (const std::uint32_t at : index.drawn()) {
+    for (const std::uint32_t at : effects_) {
         const SceneIndex::Entry& entry = index.entries()[at];
-        if (entry.effects.empty()) continue;
         const GameObject* object = entry.object;
         if (!object->activeInHierarchy()) continue;
         const ParticleSystem* effect = entry.effects.front();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,4 +36,8 @@ class HitFeedback {
     double lastBurst_ = -1e9;
     int scene_ = -1;
     bool hinting_ = false;
+    // Where in the index the objects with an effect are, as of the engine's `layout_`: few
+    // objects of a scene have one.
+    std::vector<std::uint32_t> effects_;
+    std::uint64_t layout_ = 0;
 };

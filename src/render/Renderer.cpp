@@ -158,7 +158,7 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
     engine.canvas().CollectDrawn(engine.objects(), engine.layout(), drawnUi_);
     const std::uint64_t drawnVersion = engine.canvas().drawnVersion();
     ui_.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_), drawnVersion);
-    pictures_.Collect(drawnUi_, index_, Time::time);
+    pictures_.Collect(drawnUi_, index_, Time::time, drawnVersion);
     money_.AddOverlay(ui_, drawnUi_, index_, uiVertices_);
     feedback_.AddOverlay(ui_, uiVertices_);
     boot_.AddOverlay(ui_, uiVertices_);

@@ -14,6 +14,8 @@
 #include "platform/input/TouchEvent.h"
 #include "platform/scene/Engine.h"
 #include "platform/track/TrackSystem.h"
+#include "platform/view/Animator.h"
+#include "platform/view/MeshRenderer.h"
 #include "platform/view/ParticleSystem.h"
 #include "render/FrameCapture.h"
 #include "render/GlProgram.h"
@@ -162,6 +164,7 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
     sign->AddComponent<RectTransform>()->size = {300, 300};
     sign->transform.localPosition = {0, 200, 0};
     sign->AddComponent<Image>()->color = {1, 0.9f, 0.1f, 1};
+    GameObject* card = nullptr;
     const struct {
         const char* change;
         std::function<void()> make;
@@ -227,6 +230,29 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
              fill->fillAmount = 0.6f;
          }},
         {"a flat label grown back", [&] { label->transform.localScale.y = 1; }},
+        {"a card made",
+         [&] {
+             card = game.engine.CreateObject("Card");
+             card->SetParent(canvas, false);
+             card->AddComponent<RectTransform>()->size = {440, 400};
+             card->transform.localPosition = {0, -500, 0};
+             card->AddComponent<Image>()->sprite = "rounded";
+             card->AddComponent<Animator>();
+             for (const glm::vec3 size :
+                  {glm::vec3(0.7f, 1.8f, 0.7f), glm::vec3(0.45f, 1.1f, 0.45f)}) {
+                 auto* body = card->AddComponent<MeshRenderer>();
+                 body->shape = MeshShape::Capsule;
+                 body->size = size;
+             }
+         }},
+        {"a card's picture named for the couple",
+         [&] { card->GetComponent<Image>()->sprite = "pareja"; }},
+        {"a card's body switched off",
+         [&] {
+             std::vector<MeshRenderer*> bodies;
+             card->GetComponentsInChildren(bodies);
+             bodies.back()->SetEnabled(false);
+         }},
     };
     game.Frames(1);
     std::vector<std::uint8_t> before = Draw().pixels();
