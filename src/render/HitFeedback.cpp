@@ -60,9 +60,11 @@ void HitFeedback::Observe(const Engine& engine, const SceneIndex& index) {
     }
 }
 
-glm::vec3 HitFeedback::Shake(const glm::vec3& right, const glm::vec3& up) const {
+glm::vec3 HitFeedback::Shake(const glm::quat& rotation) const {
     const double since = now_ - hitAt_;
     if (since < 0.0 || since >= kShakeSeconds) return glm::vec3(0.0f);
+    const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
     const float fade = 1.0f - static_cast<float>(since / kShakeSeconds);
     const float phase = glm::two_pi<float>() * kShakeHertz * static_cast<float>(since);
     return kShakeMetres * fade * (right * std::sin(phase) + up * std::cos(phase * 1.3f));

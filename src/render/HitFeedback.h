@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "render/UiBuilder.h"
 
@@ -23,8 +24,8 @@ class HitFeedback {
     // Once for every frame the game plays, drawn or not.
     void Observe(const Engine& engine, const SceneIndex& index);
 
-    // Metres to move the eye by, along its right and up.
-    glm::vec3 Shake(const glm::vec3& right, const glm::vec3& up) const;
+    // Metres to move the eye by, along the right and up of its `rotation`.
+    glm::vec3 Shake(const glm::quat& rotation) const;
     void AddOverlay(const UiBuilder& ui, std::vector<UiVertex>& out) const;
 
     bool hinting() const { return hinting_; }

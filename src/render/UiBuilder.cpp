@@ -145,6 +145,13 @@ void UiBuilder::List(const std::vector<GameObject*>& drawn, const SceneIndex& in
         const auto order = static_cast<std::size_t>(object.sceneOrder());
         if (order < listed_.size()) listed_[order] = {frame_, static_cast<std::int32_t>(i)};
     }
+    // Each parent comes before its children, and the elements laid out inside one follow it.
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        std::size_t end = i + 1;
+        while (end < drawn.size() && elements_[end].parent >= static_cast<std::int32_t>(i))
+            ++end;
+        elements_[i].inside = static_cast<std::uint32_t>(end - i - 1);
+    }
 }
 
 // Heights multiply down the layout: an element of no height shows nothing, and nor does what
@@ -175,11 +182,18 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         Element& element = elements_[i];
         const std::int32_t parent = element.parent;
-        if (i < before && StaysFlat(i)) {
-            flat_[i] = 1;
+        const Parts& parts = element.parts;
+        // Nothing to read and nothing drawn, as the last element in its place.
+        if (i < before && element.count == 0 && parts.rect == nullptr && parts.image == nullptr &&
+            parts.text == nullptr && parts.button == nullptr) {
             continue;
         }
-        const Parts& parts = element.parts;
+        if (i < before && StaysFlat(i)) {
+            flat_[i] = 1;
+            // The same list was built last frame, when all inside this one showed nothing too.
+            if (sameList) i += element.inside;
+            continue;
+        }
         Inputs inputs = Read(parts);
         if (popping && Inside(*parts.object, *pop.root)) {
             inputs.grow = pop.scale;

@@ -127,6 +127,8 @@ class UiBuilder {
         // `listedVersion_`.
         Parts parts;
         std::int32_t parent = -1;
+        // How many of the elements after it are laid out inside it.
+        std::uint32_t inside = 0;
         // Its vertices in kept_.
         std::uint32_t first = 0;
         std::uint32_t count = 0;

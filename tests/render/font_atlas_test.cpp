@@ -184,8 +184,9 @@ TEST(UiText, AKeptLayoutIsTheOneANewBuilderMakes) {
 // A counter that pops grows with everything inside it about its centre, from the frame the pop
 // begins to the one it ends: a builder that kept the last frame's vertices must make what a new
 // one makes, at every size of the pop and after it. So too beside a bubble of no height whose
-// text changes while it has none, as it grows and as it flattens again; and as much when the
-// builder is told that the list is the one it was given before as when it looks everything up.
+// text changes while it has none, as it grows and as it flattens again, and a clock after it
+// that ticks meanwhile; and as much when the builder is told that the list is the one it was
+// given before as when it looks everything up.
 TEST(UiText, AKeptBuildIsTheOneANewBuilderMakesWhileACounterPops) {
     FontAtlas font;
     ASSERT_EQ(font.Load(Renderer::kFontAtlas), "");
@@ -219,6 +220,12 @@ TEST(UiText, AKeptBuildIsTheOneANewBuilderMakesWhileACounterPops) {
         faceRect->size = {0, 0};
         auto* faceText = face->AddComponent<Text>();
         faceText->text = "!";
+        GameObject* clock = game.engine.CreateObject("Tiempo");
+        clock->SetParent(canvas, false);
+        clock->AddComponent<RectTransform>()->size = {200, 80};
+        clock->transform.localPosition = {0, -600, 0};
+        auto* clockText = clock->AddComponent<Text>();
+        clockText->text = "0:10";
         const struct {
             float pop;
             std::function<void()> change;
@@ -232,6 +239,7 @@ TEST(UiText, AKeptBuildIsTheOneANewBuilderMakesWhileACounterPops) {
             {1.0f, nullptr},
             {1.0f, nullptr},
             {1.0f, [&] { faceText->text = "?"; }},
+            {1.0f, [&] { clockText->text = "0:11"; }},
             {1.0f,
              [&] {
                  bubbleImage->color = {1, 0.5f, 0.5f, 1};
@@ -240,6 +248,7 @@ TEST(UiText, AKeptBuildIsTheOneANewBuilderMakesWhileACounterPops) {
             {1.2f, [&] { bubble->transform.localScale.y = 1; }},
             {1.0f, [&] { bubble->transform.localScale.y = 0; }},
             {1.3f, [&] { faceText->text = "!!"; }},
+            {1.0f, [&] { clockText->text = "0:12"; }},
             {1.0f,
              [&] {
                  bubbleImage->color = {0.2f, 0.5f, 1, 1};
