@@ -6,8 +6,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Fnv1a.h"
 
-FigurePose FigureAnimator::Advance(const GameObject& figure, MotionChoice choice, double time,
-                                   float dt) {
+FigureAnimator::Figure& FigureAnimator::Advance(const GameObject& figure, MotionChoice choice,
+                                                double time, float dt) {
     auto found = states_.find(&figure);
     if (found == states_.end()) found = states_.emplace(&figure, State{}).first;
     const bool fresh = found->second.life.expired();
@@ -23,9 +23,10 @@ FigurePose FigureAnimator::Advance(const GameObject& figure, MotionChoice choice
     const FigurePose target = FigureMotions::Pose(choice, time + state.lead);
     const float ease =
         1.0f - std::exp(-FigureMotions::EaseRate(choice.motion) * std::max(dt, 0.0f));
-    state.pose = fresh ? target : FigurePose::Blend(state.pose, target, ease);
+    FigurePose& pose = state.figure.pose;
+    pose = fresh ? target : FigurePose::Blend(pose, target, ease);
     state.seen = true;
-    return state.pose;
+    return state.figure;
 }
 
 void FigureAnimator::Sweep() {

@@ -4,16 +4,24 @@
 #include <unordered_map>
 
 #include "render/FigureMotions.h"
+#include "render/FigureParts.h"
 #include "render/FigurePose.h"
 
 class GameObject;
 
 // The renderer's memory of each character between frames, so that a change of motion (a run
-// that ends in a fall) eases in instead of jumping, and each character keeps its own step.
+// that ends in a fall) eases in instead of jumping, each character keeps its own step, and its
+// parts are made again only when its look or size changes.
 class FigureAnimator {
   public:
-    // The pose to draw this frame; `dt` is the frame's game time step.
-    FigurePose Advance(const GameObject& figure, MotionChoice choice, double time, float dt);
+    struct Figure {
+        FigurePose pose;
+        // As the figure was last dressed: the drawing checks that they still fit.
+        FigureParts parts;
+    };
+
+    // The figure as it is drawn this frame, in its pose; `dt` is the frame's game time step.
+    Figure& Advance(const GameObject& figure, MotionChoice choice, double time, float dt);
     // Forgets the characters that were not drawn since the last call.
     void Sweep();
     std::size_t size() const { return states_.size(); }
@@ -21,7 +29,7 @@ class FigureAnimator {
   private:
     struct State {
         std::weak_ptr<const void> life;
-        FigurePose pose;
+        Figure figure;
         // How far ahead of the game's time its motions run, in seconds.
         double lead = 0.0;
         bool seen = false;

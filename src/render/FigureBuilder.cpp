@@ -68,30 +68,28 @@ Color Shade(const Color& color, float factor) {
 // A limb first swings out to its side (roll), then that swings forward and up (pitch), so an arm
 // raised high with some roll ends up and out, never across the head.
 
-// Puts parts into the lists.
+// Records each part with the joint it hangs from.
 class Parts {
   public:
-    explicit Parts(ShapeLists& out) : out_(out) {}
+    explicit Parts(FigureParts& out) : out_(out) {}
 
-    void Put(MeshShape shape, const Frame& frame, const glm::vec3& centre, const glm::vec3& size,
+    void Put(MeshShape shape, std::uint8_t joint, const glm::vec3& centre, const glm::vec3& size,
              const Color& color) {
-        ShapeInstance instance;
-        instance.model = frame.At(centre);
-        instance.size = glm::vec4(size, 0.0f);
-        instance.color = color;
-        out_.Add(shape, instance);
+        out_.byShape[static_cast<std::size_t>(shape)].push_back(
+            {glm::vec4(centre, static_cast<float>(joint)), glm::vec4(size, 0.0f), color});
     }
     // A limb part hanging down from its joint along the frame's -Y.
-    void Limb(const Frame& joint, float length, float thickness, const Color& color) {
+    void Limb(std::uint8_t joint, float length, float thickness, const Color& color) {
         Put(MeshShape::Capsule, joint, {0.0f, -length * 0.5f, 0.0f},
             {thickness, length + thickness, thickness}, color);
     }
 
   private:
-    ShapeLists& out_;
+    FigureParts& out_;
 };
 
-void Head(Parts& parts, const Frame& head, const FigureLook& look) {
+void Head(Parts& parts, const FigureLook& look) {
+    constexpr std::uint8_t head = FigureParts::kHead;
     const glm::vec3 c(0.0f, kHeadCentre, -0.005f);
     parts.Put(MeshShape::Sphere, head, c, {0.20f, 0.215f, 0.205f}, look.skin);
     for (float side : {-1.0f, 1.0f})
@@ -134,57 +132,40 @@ void Head(Parts& parts, const Frame& head, const FigureLook& look) {
     }
 }
 
-void Arms(Parts& parts, const Frame& chest, const FigurePose& pose, const FigureLook& look,
-          float girth) {
+void Arms(Parts& parts, const FigureLook& look, float girth) {
     const Color sleeve = look.female ? look.skin : look.top;
-    for (int side = 0; side < 2; ++side) {
-        const float sign = side == 0 ? -1.0f : 1.0f;
-        Frame shoulder = chest;
-        shoulder.Move({sign * kShoulderSide * girth, kShoulderHeight, 0.0f})
-            .TurnX(pose.shoulderPitch[side])
-            .TurnZ(sign * pose.shoulderRoll[side])
-            .TurnY(sign * pose.shoulderTwist[side]);
+    for (std::uint8_t side = 0; side < 2; ++side) {
+        const auto shoulder = static_cast<std::uint8_t>(FigureParts::kShoulder + side);
+        const auto elbow = static_cast<std::uint8_t>(FigureParts::kElbow + side);
         parts.Limb(shoulder, kUpperArm, 0.072f * girth, sleeve);
-        Frame elbow = shoulder;
-        elbow.Move({0.0f, -kUpperArm, 0.0f}).TurnX(pose.elbow[side]);
         parts.Limb(elbow, kForearm, 0.062f * girth, look.skin);
         parts.Put(MeshShape::Sphere, elbow, {0.0f, -kForearm - 0.01f, 0.0f}, glm::vec3(0.072f),
                   look.skin);
     }
 }
 
-void Legs(Parts& parts, const Frame& body, const FigurePose& pose, const FigureLook& look,
-          float girth) {
+void Legs(Parts& parts, const FigureLook& look, float girth) {
     const Color thigh = look.female ? look.skin : look.bottom;
-    for (int side = 0; side < 2; ++side) {
-        const float sign = side == 0 ? -1.0f : 1.0f;
-        Frame hip = body;
-        hip.Move({sign * kHipSide * girth, kPelvis - 0.02f, 0.0f})
-            .TurnX(pose.hipPitch[side])
-            .TurnZ(sign * pose.hipRoll[side]);
+    for (std::uint8_t side = 0; side < 2; ++side) {
+        const auto hip = static_cast<std::uint8_t>(FigureParts::kHip + side);
+        const auto knee = static_cast<std::uint8_t>(FigureParts::kKnee + side);
         parts.Limb(hip, kThigh, 0.095f * girth, thigh);
-        Frame knee = hip;
-        knee.Move({0.0f, -kThigh, 0.0f}).TurnX(-pose.knee[side]);
         parts.Limb(knee, kShin, 0.08f * girth, look.female ? look.skin : look.bottom);
         parts.Put(MeshShape::Box, knee, {0.0f, -kShin + 0.005f, -0.03f},
                   {0.085f * girth, 0.06f, 0.15f}, look.shoes);
     }
 }
 
-}  // namespace
-
-void FigureBuilder::Build(const glm::mat4& world, const glm::vec3& capsuleSize, FigureAnchor anchor,
-                          const FigurePose& pose, const FigureLook& look, float originAboveGround,
-                          ShapeLists& out) {
-    const float height = std::max(capsuleSize.y, 0.05f);
-    const float width = std::min(capsuleSize.x, capsuleSize.z);
-    const float girth =
-        std::clamp(width / (0.28f * height), 0.7f, 1.5f) * (look.female ? 0.9f : 1.0f);
-    const float lift = anchor == FigureAnchor::Hips ? kPelvis : 0.0f;
+// The joints' frames in the world for this pose, each turned as its parent's was and then by
+// its own angles.
+std::array<Frame, FigureParts::kJointCount> Joints(const glm::mat4& world, const FigurePose& pose,
+                                                   const FigureParts& parts,
+                                                   float originAboveGround) {
+    const float height = parts.height;
+    const float girth = parts.girth;
+    const float lift = parts.lift;
     // Lying down brings the feet to the ground, up or down from wherever the anchor put them.
     const float drop = pose.toGround * (originAboveGround / height - lift);
-    Parts parts(out);
-
     Frame body(glm::scale(world, glm::vec3(height)));
     body.Move({0.0f, -lift, 0.0f})
         .Move(pose.offset - glm::vec3(0.0f, drop, 0.0f))
@@ -200,24 +181,129 @@ void FigureBuilder::Build(const glm::mat4& world, const glm::vec3& capsuleSize, 
         .TurnZ(-pose.spineRoll);
     Frame head = chest;
     head.Move({0.0f, kSpine, 0.0f}).TurnX(-pose.headPitch).TurnZ(-pose.headRoll);
+    std::array<Frame, FigureParts::kJointCount> joints{body,  chest, head, chest, chest, chest,
+                                                       chest, body,  body, body,  body};
+    for (int side = 0; side < 2; ++side) {
+        const float sign = side == 0 ? -1.0f : 1.0f;
+        Frame& shoulder = joints[FigureParts::kShoulder + side];
+        shoulder.Move({sign * kShoulderSide * girth, kShoulderHeight, 0.0f})
+            .TurnX(pose.shoulderPitch[side])
+            .TurnZ(sign * pose.shoulderRoll[side])
+            .TurnY(sign * pose.shoulderTwist[side]);
+        Frame& elbow = joints[FigureParts::kElbow + side];
+        elbow = shoulder;
+        elbow.Move({0.0f, -kUpperArm, 0.0f}).TurnX(pose.elbow[side]);
+        Frame& hip = joints[FigureParts::kHip + side];
+        hip.Move({sign * kHipSide * girth, kPelvis - 0.02f, 0.0f})
+            .TurnX(pose.hipPitch[side])
+            .TurnZ(sign * pose.hipRoll[side]);
+        Frame& knee = joints[FigureParts::kKnee + side];
+        knee = hip;
+        knee.Move({0.0f, -kThigh, 0.0f}).TurnX(-pose.knee[side]);
+    }
+    return joints;
+}
 
+}  // namespace
+
+void FigureBuilder::Build(const glm::mat4& world, const glm::vec3& capsuleSize, FigureAnchor anchor,
+                          const FigurePose& pose, const FigureLook& look, float originAboveGround,
+                          ShapeLists& out) {
+    FigureParts parts;
+    Dress(capsuleSize, anchor, look, parts);
+    Place(world, pose, originAboveGround, parts, out);
+}
+
+void FigureBuilder::Dress(const glm::vec3& capsuleSize, FigureAnchor anchor, const FigureLook& look,
+                          FigureParts& out) {
+    out.capsuleSize = capsuleSize;
+    out.anchor = anchor;
+    out.look = look;
+    out.dressed = true;
+    for (auto& parts : out.byShape)
+        parts.clear();
+    out.firstJoint = 0.0f;
+    out.height = std::max(capsuleSize.y, 0.05f);
+    const float width = std::min(capsuleSize.x, capsuleSize.z);
+    const float girth =
+        std::clamp(width / (0.28f * out.height), 0.7f, 1.5f) * (look.female ? 0.9f : 1.0f);
+    out.girth = girth;
+    out.lift = anchor == FigureAnchor::Hips ? kPelvis : 0.0f;
+    Parts parts(out);
     const glm::vec3 torso =
         look.female ? glm::vec3(0.20f, 0.30f, 0.14f) : glm::vec3(0.23f, 0.30f, 0.15f);
-    parts.Put(MeshShape::Capsule, chest, {0.0f, 0.14f, 0.0f}, torso * glm::vec3(girth, 1.0f, girth),
-              look.top);
-    parts.Put(MeshShape::Capsule, chest, {0.0f, kSpine - 0.01f, 0.0f}, {0.06f, 0.07f, 0.06f},
-              look.skin);
+    parts.Put(MeshShape::Capsule, FigureParts::kChest, {0.0f, 0.14f, 0.0f},
+              torso * glm::vec3(girth, 1.0f, girth), look.top);
+    parts.Put(MeshShape::Capsule, FigureParts::kChest, {0.0f, kSpine - 0.01f, 0.0f},
+              {0.06f, 0.07f, 0.06f}, look.skin);
     // Hips: shorts for him, a short skirt of her top's colour for her.
     const glm::vec3 hips =
         look.female ? glm::vec3(0.24f, 0.14f, 0.17f) : glm::vec3(0.21f, 0.12f, 0.145f);
-    parts.Put(MeshShape::Capsule, body, {0.0f, kPelvis - (look.female ? 0.02f : 0.0f), 0.0f},
+    parts.Put(MeshShape::Capsule, FigureParts::kBody,
+              {0.0f, kPelvis - (look.female ? 0.02f : 0.0f), 0.0f},
               hips * glm::vec3(girth, 1.0f, girth),
               look.female ? Shade(look.top, 0.8f) : look.bottom);
     if (look.bag) {
-        parts.Put(MeshShape::Box, chest, {0.0f, 0.15f, 0.1f * girth}, {0.17f * girth, 0.18f, 0.08f},
-                  look.accessory);
+        parts.Put(MeshShape::Box, FigureParts::kChest, {0.0f, 0.15f, 0.1f * girth},
+                  {0.17f * girth, 0.18f, 0.08f}, look.accessory);
     }
-    Head(parts, head, look);
-    Arms(parts, chest, pose, look, girth);
-    Legs(parts, body, pose, look, girth);
+    Head(parts, look);
+    Arms(parts, look, girth);
+    Legs(parts, look, girth);
+}
+
+void FigureBuilder::Place(const glm::mat4& world, const FigurePose& pose, float originAboveGround,
+                          const FigureParts& parts, ShapeLists& out) {
+    const std::array<Frame, FigureParts::kJointCount> joints =
+        Joints(world, pose, parts, originAboveGround);
+    for (std::size_t shape = 0; shape < parts.byShape.size(); ++shape) {
+        std::vector<ShapeInstance>& list = out.byShape[shape];
+        for (const FigureInstance& part : parts.byShape[shape]) {
+            const Frame& joint = joints[static_cast<std::size_t>(part.place.w - parts.firstJoint)];
+            list.push_back({joint.At(glm::vec3(part.place)), part.size, part.color});
+        }
+    }
+}
+
+bool FigureBuilder::Rig(const glm::mat4& world, const FigurePose& pose, float originAboveGround,
+                        FigureParts& parts, FigureDraw& out) {
+    const std::size_t figure = out.figures();
+    if (figure >= FigureDraw::kMostFigures) return false;
+    const float height = parts.height;
+    const float girth = parts.girth;
+    const float drop = pose.toGround * (originAboveGround / height - parts.lift);
+    const glm::mat4 body = glm::scale(world, glm::vec3(height));
+    const std::size_t at = out.texels.size();
+    out.texels.resize(at + FigureDraw::kTexelsPerFigure);
+    glm::vec4* texel = out.texels.data() + at;
+    // The rows of the figure program's joints: see FigureDraw.
+    for (int row = 0; row < 3; ++row)
+        texel[row] = {body[0][row], body[1][row], body[2][row], body[3][row]};
+    const glm::vec3 move = pose.offset + glm::vec3(0.0f, pose.pivot - parts.lift - drop, 0.0f);
+    texel[3] = {move, pose.pivot};
+    texel[4] = {pose.yaw, -(pose.pitch + pose.spin), -pose.roll, 0.0f};
+    texel[5] = {pose.spineYaw, -pose.spinePitch, -pose.spineRoll, 0.0f};
+    texel[6] = {-pose.headPitch, -pose.headRoll, 0.0f, 0.0f};
+    for (std::size_t side = 0; side < 2; ++side) {
+        const float sign = side == 0 ? -1.0f : 1.0f;
+        texel[7 + side] = {pose.shoulderPitch[side], sign * pose.shoulderRoll[side],
+                           sign * pose.shoulderTwist[side], pose.elbow[side]};
+        texel[9 + side] = {pose.hipPitch[side], sign * pose.hipRoll[side], -pose.knee[side], 0.0f};
+    }
+    texel[11] = {kPelvis, kSpine, kShoulderSide * girth, kShoulderHeight};
+    texel[12] = {-kUpperArm, kHipSide * girth, kPelvis - 0.02f, -kThigh};
+    const auto first = static_cast<float>(figure * FigureDraw::kPartCodesPerFigure);
+    const float moved = first - parts.firstJoint;
+    parts.firstJoint = first;
+    for (std::size_t shape = 0; shape < parts.byShape.size(); ++shape) {
+        std::vector<FigureInstance>& own = parts.byShape[shape];
+        if (own.empty()) continue;
+        if (moved != 0.0f) {
+            for (FigureInstance& part : own)
+                part.place.w += moved;
+        }
+        std::vector<FigureInstance>& list = out.byShape[shape];
+        list.insert(list.end(), own.begin(), own.end());
+    }
+    return true;
 }

@@ -2,14 +2,11 @@
 
 #include <glm/glm.hpp>
 
+#include "render/FigureDraw.h"
 #include "render/FigureLook.h"
+#include "render/FigureParts.h"
 #include "render/FigurePose.h"
 #include "render/ShapeInstance.h"
-
-// Where a figure hangs from its object: a character stands on its object's origin, as a model
-// of a person would; one that rides on a back (or hangs limp) has its hips there, the point it
-// sits on or is thrown about by.
-enum class FigureAnchor { Feet, Hips };
 
 // A character made of primitives: body, head and hair, two-part arms and legs, shoes. It is as
 // tall as its body capsule (size y), as broad as the capsule's width allows, faces the object's
@@ -26,4 +23,14 @@ class FigureBuilder {
     static void Build(const glm::mat4& world, const glm::vec3& capsuleSize, FigureAnchor anchor,
                       const FigurePose& pose, const FigureLook& look, float originAboveGround,
                       ShapeLists& out);
+    // The parts of a figure of that size, anchor and look, each in its joint's frame.
+    static void Dress(const glm::vec3& capsuleSize, FigureAnchor anchor, const FigureLook& look,
+                      FigureParts& out);
+    // Appends the parts, their joints turned into this pose of a figure hanging from `world`.
+    static void Place(const glm::mat4& world, const FigurePose& pose, float originAboveGround,
+                      const FigureParts& parts, ShapeLists& out);
+    // The same, the parts to be carried along by their joints when drawn: only the joints are
+    // worked out here. False, and nothing added, when `out` holds as many figures as it can.
+    static bool Rig(const glm::mat4& world, const FigurePose& pose, float originAboveGround,
+                    FigureParts& parts, FigureDraw& out);
 };

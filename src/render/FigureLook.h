@@ -25,6 +25,8 @@ struct FigureLook {
     bool bag = false;
     bool female = false;
 
+    bool operator==(const FigureLook& other) const = default;
+
     static FigureLook Of(const GameObject& object, const MeshRenderer& body, bool carried);
     // What a crowd figure wears.
     static FigureLook Worn(const CharacterFigure& crowd);

@@ -17,12 +17,37 @@
 namespace {
 
 constexpr int kShapeInstanceVec4s = 6;
+constexpr int kFigureInstanceVec4s = 3;
+static_assert(sizeof(FigureInstance) == kFigureInstanceVec4s * sizeof(glm::vec4));
+// What the figure program reads of each figure.
+static_assert(FigureDraw::kTexelsPerFigure == 13 && FigureDraw::kPartCodesPerFigure == 16);
 constexpr int kBillboardVec4s = 3;
 
-std::string Source(const char* body, bool lit) {
+std::string Source(const char* body, bool lit, bool placed = false) {
     std::string source = shader_source::kHeader;
     if (lit) source += shader_source::kLighting;
+    if (placed) source += shader_source::kPlacement;
     return source + body;
+}
+
+// One instanced draw per primitive that has instances.
+template <typename Instance>
+void DrawEach(std::array<GlMesh, kShapeCount>& meshes,
+              const std::array<std::vector<Instance>, kShapeCount>& lists, RenderStats& stats) {
+    for (int i = 0; i < kShapeCount; ++i) {
+        const auto& list = lists[static_cast<std::size_t>(i)];
+        if (list.empty()) continue;
+        // A plane is seen from both sides; closed shapes only from outside.
+        if (static_cast<MeshShape>(i) == MeshShape::Plane) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        GlMesh& mesh = meshes[static_cast<std::size_t>(i)];
+        mesh.SetInstances(list.data(), list.size());
+        mesh.DrawInstanced(list.size(), stats);
+    }
+    glDisable(GL_CULL_FACE);
 }
 
 MeshData BillboardQuad() {
@@ -55,26 +80,29 @@ std::string Renderer::Init(const std::string& fontAtlas) {
 
 std::vector<Renderer::ProgramSource> Renderer::Programs() {
     using namespace shader_source;
-    return {{shapeProgram_, "shape", kShapeVertex, kShapeFragment, true},
-            {surfaceProgram_, "surface", kShapeVertex, kSurfaceFragment, true},
-            {trackProgram_, "track", kTrackVertex, kTrackFragment, true},
-            {shadowProgram_, "shadow", kShapeVertex, kShadowFragment, false},
-            {skyProgram_, "sky", kSkyVertex, kSkyFragment, false},
-            {particleProgram_, "particle", kParticleVertex, kParticleFragment, false},
-            {uiProgram_, "ui", kUiVertex, kUiFragment, false}};
+    return {{shapeProgram_, "shape", kShapeVertex, kShapeFragment, true, true},
+            {figureProgram_, "figure", kFigureVertex, kShapeFragment, true, true},
+            {surfaceProgram_, "surface", kShapeVertex, kSurfaceFragment, true, true},
+            {trackProgram_, "track", kTrackVertex, kTrackFragment, true, false},
+            {shadowProgram_, "shadow", kShapeVertex, kShadowFragment, false, true},
+            {skyProgram_, "sky", kSkyVertex, kSkyFragment, false, false},
+            {particleProgram_, "particle", kParticleVertex, kParticleFragment, false, false},
+            {uiProgram_, "ui", kUiVertex, kUiFragment, false, false}};
 }
 
 std::string Renderer::Start(const std::string& fontAtlas) {
     for (const auto& p : Programs()) {
-        p.program.Start(p.name, Source(p.vertex, false), Source(p.fragment, p.lit));
+        p.program.Start(p.name, Source(p.vertex, false, p.placed), Source(p.fragment, p.lit));
     }
     // Sends the shaders on their way now rather than with the first frame.
     glFlush();
     if (std::string error = font_.Load(fontAtlas); !error.empty()) return error;
     for (int i = 0; i < kShapeCount; ++i) {
-        shapes_[static_cast<std::size_t>(i)].Upload(
-            PrimitiveMeshes::Build(static_cast<MeshShape>(i)));
+        const MeshData mesh = PrimitiveMeshes::Build(static_cast<MeshShape>(i));
+        shapes_[static_cast<std::size_t>(i)].Upload(mesh);
         shapes_[static_cast<std::size_t>(i)].EnableInstances(kShapeInstanceVec4s);
+        figureShapes_[static_cast<std::size_t>(i)].Upload(mesh);
+        figureShapes_[static_cast<std::size_t>(i)].EnableInstances(kFigureInstanceVec4s);
     }
     disc_.Upload(PrimitiveMeshes::Disc(24));
     disc_.EnableInstances(kShapeInstanceVec4s);
@@ -121,6 +149,7 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     shapeProgram_.Use();
     SetLight(shapeProgram_, view, viewProj);
     DrawShapes(frame_.opaque, Blending::Off);
+    DrawFigures(view, viewProj);
     trackProgram_.Use();
     SetLight(trackProgram_, view, viewProj);
     tracks_.Draw(trackProgram_, stats_);
@@ -205,22 +234,20 @@ void Renderer::DrawShapes(ShapeLists& lists, Blending blending) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(blending == Blending::KeepDepth ? GL_TRUE : GL_FALSE);
     }
-    for (int i = 0; i < kShapeCount; ++i) {
-        const auto& list = lists.byShape[static_cast<std::size_t>(i)];
-        if (list.empty()) continue;
-        // A plane is seen from both sides; closed shapes only from outside.
-        if (static_cast<MeshShape>(i) == MeshShape::Plane) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-        }
-        GlMesh& mesh = shapes_[static_cast<std::size_t>(i)];
-        mesh.SetInstances(list.data(), list.size());
-        mesh.DrawInstanced(list.size(), stats_);
-    }
-    glDisable(GL_CULL_FACE);
+    DrawEach(shapes_, lists.byShape, stats_);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawFigures(const CameraView& view, const glm::mat4& viewProj) {
+    const FigureDraw& figures = frame_.figures;
+    if (figures.figures() == 0) return;
+    figureProgram_.Use();
+    SetLight(figureProgram_, view, viewProj);
+    poses_.Upload(figures.texels, FigureDraw::kTexelsPerFigure);
+    poses_.Bind(0);
+    figureProgram_.SetTextureUnit("uFigures", 0);
+    DrawEach(figureShapes_, figures.byShape, stats_);
 }
 
 void Renderer::DrawShadows(const glm::mat4& viewProj) {

@@ -85,6 +85,7 @@ glm::mat4 Upright(const glm::mat4& world) {
 
 void FrameDraw::Clear() {
     opaque.Clear();
+    figures.Clear();
     surfaces.Clear();
     backdrop.clear();
     transparent.Clear();
@@ -197,7 +198,8 @@ void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float 
     if (rider) size.y /= FigureBuilder::kSeatedShare;
     const glm::vec3 origin(world[3]);
     if (limp && ground && origin.y - *ground < size.y * 0.6f) choice.motion = Motion::Sprawled;
-    const FigurePose pose = figures_.Advance(object, choice, Time::time, dt);
+    FigureAnimator::Figure& figure = figures_.Advance(object, choice, Time::time, dt);
+    const FigurePose& pose = figure.pose;
     if (!asked && pose.toGround != 0.0f) askGround(world);
     const float aboveGround = ground ? origin.y - *ground : 0.0f;
     const FigureAnchor anchor = rider ? FigureAnchor::Hips : FigureAnchor::Feet;
@@ -208,17 +210,19 @@ void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float 
         sight_.IsTarget(object)
             ? 1.0f
             : sight_.Opacity(glm::translate(world, glm::vec3(0.0f, lift, 0.0f)), size);
+    if (!figure.parts.Fit(size, anchor, look))
+        FigureBuilder::Dress(size, anchor, look, figure.parts);
     if (opacity < 1.0f) {
         ghost_.Clear();
-        FigureBuilder::Build(world, size, anchor, pose, look, aboveGround, ghost_);
+        FigureBuilder::Place(world, pose, aboveGround, figure.parts, ghost_);
         for (int shape = 0; shape < kShapeCount; ++shape) {
             for (ShapeInstance part : ghost_.byShape[static_cast<std::size_t>(shape)]) {
                 part.color.a *= opacity;
                 out.transparent.Add(static_cast<MeshShape>(shape), part);
             }
         }
-    } else {
-        FigureBuilder::Build(world, size, anchor, pose, look, aboveGround, out.opaque);
+    } else if (!FigureBuilder::Rig(world, pose, aboveGround, figure.parts, out.figures)) {
+        FigureBuilder::Place(world, pose, aboveGround, figure.parts, out.opaque);
     }
     // A rider's shadow is the carrier's.
     const bool lying = pose.toGround > 0.5f;

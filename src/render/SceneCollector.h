@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "render/FigureAnimator.h"
+#include "render/FigureDraw.h"
 #include "render/GroundProbe.h"
 #include "render/ParticleBuilder.h"
 #include "render/SceneIndex.h"
@@ -25,6 +26,8 @@ class TrackDrawer;
 struct FrameDraw {
     // Front to back within each shape, so that hidden surfaces cost little to fill.
     ShapeLists opaque;
+    // Characters in full view, in the order they come: posed when drawn.
+    FigureDraw figures;
     // Water and mud, back to front: blended over what lies under them.
     ShapeLists surfaces;
     // The sea far below, drawn after everything that may cover it.

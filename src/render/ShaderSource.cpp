@@ -30,26 +30,19 @@ vec3 Haze(vec3 color, vec3 world) {
 }
 )";
 
-const char* const kShapeVertex = R"(
+const char* const kPlacement = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aTag;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iSize;
-layout(location = 9) in vec4 iColor;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out float vKind;
 out vec2 vUv;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec3 size = iSize.xyz;
+void Place(mat4 model, vec4 sizeAndKind, vec4 color) {
+    vec3 size = sizeAndKind.xyz;
     vec3 p = aPos * size;
     vec3 normalScale = size;
     if (aTag != 0.0) {
@@ -61,10 +54,104 @@ void main() {
     vec4 world = model * vec4(p, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(model) * (aNormal / max(normalScale, vec3(1e-4)));
-    vColor = iColor;
-    vKind = iSize.w;
+    vColor = color;
+    vKind = sizeAndKind.w;
     vUv = aUv;
     gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kShapeVertex = R"(
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iSize;
+layout(location = 9) in vec4 iColor;
+void main() {
+    Place(mat4(iModel0, iModel1, iModel2, iModel3), iSize, iColor);
+}
+)";
+
+const char* const kFigureVertex = R"(
+layout(location = 4) in vec4 iPlace;
+layout(location = 5) in vec4 iSize;
+layout(location = 6) in vec4 iColor;
+// A figure a row (see FigureDraw).
+uniform highp sampler2D uFigures;
+
+void Move(inout mat4 m, vec3 by) {
+    m[3] += m[0] * by.x + m[1] * by.y + m[2] * by.z;
+}
+// The rotation of a frame from axis `along` toward axis `toward`.
+void Turn(inout vec4 along, inout vec4 toward, float degrees) {
+    float c = cos(radians(degrees));
+    float s = sin(radians(degrees));
+    vec4 from = along;
+    along = from * c + toward * s;
+    toward = toward * c - from * s;
+}
+void TurnX(inout mat4 m, float degrees) {
+    Turn(m[1], m[2], degrees);
+}
+void TurnY(inout mat4 m, float degrees) {
+    Turn(m[2], m[0], degrees);
+}
+void TurnZ(inout mat4 m, float degrees) {
+    Turn(m[0], m[1], degrees);
+}
+
+void main() {
+    int code = int(iPlace.w);
+    int figure = code / 16;
+    int joint = code - figure * 16;
+    vec4 t[13];
+    for (int i = 0; i < 13; ++i)
+        t[i] = texelFetch(uFigures, ivec2(i, figure), 0);
+    mat4 m = transpose(mat4(t[0], t[1], t[2], vec4(0.0, 0.0, 0.0, 1.0)));
+    Move(m, t[3].xyz);
+    TurnY(m, t[4].x);
+    TurnX(m, t[4].y);
+    TurnZ(m, t[4].z);
+    Move(m, vec3(0.0, -t[3].w, 0.0));
+    // Joints: 0 body, 1 chest, 2 head, 3-4 shoulders, 5-6 elbows, 7-8 hips, 9-10 knees.
+    if (joint >= 7) {
+        int side = (joint - 7) % 2;
+        float sign = side == 0 ? -1.0 : 1.0;
+        vec4 leg = t[9 + side];
+        Move(m, vec3(sign * t[12].y, t[12].z, 0.0));
+        TurnX(m, leg.x);
+        TurnZ(m, leg.y);
+        if (joint >= 9) {
+            Move(m, vec3(0.0, t[12].w, 0.0));
+            TurnX(m, leg.z);
+        }
+    } else if (joint >= 1) {
+        Move(m, vec3(0.0, t[11].x, 0.0));
+        TurnY(m, t[5].x);
+        TurnX(m, t[5].y);
+        TurnZ(m, t[5].z);
+        if (joint == 2) {
+            Move(m, vec3(0.0, t[11].y, 0.0));
+            TurnX(m, t[6].x);
+            TurnZ(m, t[6].y);
+        } else if (joint >= 3) {
+            int side = (joint - 3) % 2;
+            float sign = side == 0 ? -1.0 : 1.0;
+            vec4 arm = t[7 + side];
+            Move(m, vec3(sign * t[11].z, t[11].w, 0.0));
+            TurnX(m, arm.x);
+            TurnZ(m, arm.y);
+            TurnY(m, arm.z);
+            if (joint >= 5) {
+                Move(m, vec3(0.0, t[12].x, 0.0));
+                TurnX(m, arm.w);
+            }
+        }
+    }
+    mat4 model = m;
+    model[3] = m * vec4(iPlace.xyz, 1.0);
+    Place(model, iSize, iColor);
 }
 )";
 

@@ -353,4 +353,110 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
     EXPECT_TRUE(seenThrough) << "the wall in the sight line";
 }
 
+// The figures posed when drawn: every part a figure is made of (its primitive, joint, place, size
+// and colour) must be what a collector seeing the scene for the first time makes of it, whatever
+// changed about the figure since it was last dressed; one in the sight line is drawn see-through
+// instead, all of it.
+TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
+    TestGame game;
+    ASSERT_EQ(game.LoadFixture("render/figures.json"), "");
+    GameObject* rival = game.Named("Rival").at(0);
+    auto* body = rival->GetComponent<MeshRenderer>();
+    auto* animator = rival->GetComponent<Animator>();
+    GameObject* made = nullptr;
+    const struct {
+        int frame;
+        const char* what;
+        std::function<void()> change;
+        // Figures in full view from then on, and whether the rival is drawn see-through.
+        std::size_t inView;
+        bool seeThrough;
+    } changes[] = {
+        {4, "a tint",
+         [&] {
+             body->color = {0.1f, 0.8f, 0.3f, 1.0f};
+         },
+         2, false},
+        {8, "a size",
+         [&] {
+             body->size = {0.5f, 1.4f, 0.5f};
+         },
+         2, false},
+        {12, "a breadth alone", [&] { body->size.x = 0.9f; }, 2, false},
+        {16, "carried, which hangs her from the hips", [&] { animator->SetBool("Cargada", true); },
+         2, false},
+        {20, "set down", [&] { animator->SetBool("Cargada", false); }, 2, false},
+        {24, "into the sight line",
+         [&] {
+             rival->transform.localPosition = {0, 2, 1};
+         },
+         1, true},
+        {28, "out of it",
+         [&] {
+             rival->transform.localPosition = {2, 0, -6};
+         },
+         2, false},
+        {32, "a renderer switched off", [&] { body->SetEnabled(false); }, 1, false},
+        {36, "and on again", [&] { body->SetEnabled(true); }, 2, false},
+        {40, "destroyed", [&] { game.engine.Destroy(rival); }, 1, false},
+        {44, "a new one made",
+         [&] {
+             made = game.engine.CreateObject("Novia");
+             made->transform.localPosition = {1.5f, 0.0f, -7.0f};
+             made->AddComponent<Animator>();
+             auto* renderer = made->AddComponent<MeshRenderer>();
+             renderer->shape = MeshShape::Capsule;
+             renderer->size = {0.5f, 1.6f, 0.5f};
+         },
+         2, false},
+    };
+    // Each list of parts in an order of its own, and how many figures hold them.
+    const auto parts = [](const FrameDraw& frame) {
+        std::vector<std::vector<std::string>> lists;
+        for (const auto& list : frame.figures.byShape) {
+            std::vector<std::string>& bytes = lists.emplace_back();
+            for (const FigureInstance& part : list)
+                bytes.emplace_back(reinterpret_cast<const char*>(&part), sizeof part);
+            std::sort(bytes.begin(), bytes.end());
+        }
+        lists.push_back({std::to_string(frame.figures.figures())});
+        return lists;
+    };
+    const auto seeThroughParts = [](const FrameDraw& frame) {
+        std::size_t count = 0;
+        for (const auto& list : frame.transparent.byShape)
+            count += list.size();
+        return count;
+    };
+    SceneIndex index;
+    TrackDrawer tracks;
+    SceneCollector collector;
+    FrameDraw kept;
+    std::string last = "the first frame";
+    std::size_t inView = 2;
+    bool seeThrough = false;
+    for (int frame = 0; frame < 48; ++frame) {
+        for (const auto& c : changes) {
+            if (c.frame != frame) continue;
+            c.change();
+            last = c.what;
+            inView = c.inView;
+            seeThrough = c.seeThrough;
+        }
+        game.Frames(1);
+        const glm::vec3 eye = game.engine.cameras().view().position;
+        index.Sync(game.engine);
+        collector.Collect(game.engine, index, tracks, eye, 1.0f / 60.0f, kept);
+        SceneIndex freshIndex;
+        SceneCollector fresh;
+        FrameDraw seen;
+        freshIndex.Sync(game.engine);
+        fresh.Collect(game.engine, freshIndex, tracks, eye, 1.0f / 60.0f, seen);
+        EXPECT_EQ(parts(kept), parts(seen)) << "frame " << frame << ", after " << last;
+        EXPECT_EQ(seeThroughParts(kept), seeThroughParts(seen)) << "frame " << frame;
+        EXPECT_EQ(kept.figures.figures(), inView) << "frame " << frame << ", after " << last;
+        EXPECT_EQ(seeThroughParts(kept) > 0, seeThrough) << "frame " << frame << ", after " << last;
+    }
+}
+
 }  // namespace
