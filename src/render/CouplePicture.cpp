@@ -31,24 +31,29 @@ constexpr float kSwing = 20.0f;
 }  // namespace
 
 void CouplePicture::Collect(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-                            double time) {
+                            double time, std::uint64_t drawnVersion) {
     cards_.clear();
-    for (const GameObject* element : drawn) {
+    if (drawnVersion == 0 || drawnVersion != listedVersion_) {
+        holders_.clear();
+        for (const GameObject* element : drawn) {
+            const SceneIndex::Entry& entry = index.Of(*element);
+            if (entry.shapes.size() >= 2 && entry.image != nullptr && entry.rect != nullptr &&
+                entry.names)
+                holders_.push_back(element);
+        }
+        listedVersion_ = drawnVersion;
+    }
+    for (const GameObject* element : holders_) {
         const SceneIndex::Entry& entry = index.Of(*element);
         const Image* image = entry.image;
         const RectTransform* rect = entry.rect;
-        // A card holds the two bodies it shows: most elements are told apart without a look at
-        // their picture's name.
-        if (entry.shapes.size() < 2 || image == nullptr || !image->enabled() || rect == nullptr ||
-            image->sprite != kSprite) {
-            continue;
-        }
+        if (!image->enabled() || image->sprite != kSprite) continue;
         std::vector<const MeshRenderer*> bodies;
         for (const SceneIndex::Shape& shape : entry.shapes) {
             const MeshRenderer* body = shape.renderer;
             if (body->enabled() && body->shape == MeshShape::Capsule) bodies.push_back(body);
         }
-        if (bodies.size() < 2 || !entry.names) continue;
+        if (bodies.size() < 2) continue;
         const Animator* animator = entry.animator;
         const int style = animator != nullptr ? animator->GetInteger("carga") : 0;
         const glm::vec3 seat = kSeats[style == 1 || style == 2 ? style : 0];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -27,10 +28,15 @@ class CouplePicture {
         ShapeLists shapes;
     };
 
-    // The UI the frame draws, back to front.
-    void Collect(const std::vector<GameObject*>& drawn, const SceneIndex& index, double time);
+    // The UI the frame draws, back to front, and the canvas system's version of that list.
+    void Collect(const std::vector<GameObject*>& drawn, const SceneIndex& index, double time,
+                 std::uint64_t drawnVersion);
     std::vector<Card>& cards() { return cards_; }
 
   private:
     std::vector<Card> cards_;
+    // The elements of the list that hold two bodies or more, a picture, a layout and the names
+    // a figure is dressed by: looked for again only when the list is another.
+    std::vector<const GameObject*> holders_;
+    std::uint64_t listedVersion_ = 0;
 };

@@ -37,10 +37,16 @@ void HitFeedback::Observe(const Engine& engine, const SceneIndex& index) {
     const VirtualCamera* live = engine.cameras().live();
     const GameObject* target = live != nullptr ? live->lookAt.get() : nullptr;
     if (target == nullptr) return;
+    if (engine.layout() != layout_) {
+        effects_.clear();
+        for (const std::uint32_t at : index.drawn()) {
+            if (!index.entries()[at].effects.empty()) effects_.push_back(at);
+        }
+        layout_ = engine.layout();
+    }
     const glm::vec3 couple = target->transform.position();
-    for (const std::uint32_t at : index.drawn()) {
+    for (const std::uint32_t at : effects_) {
         const SceneIndex::Entry& entry = index.entries()[at];
-        if (entry.effects.empty()) continue;
         const GameObject* object = entry.object;
         if (!object->activeInHierarchy()) continue;
         const ParticleSystem* effect = entry.effects.front();
@@ -54,9 +60,11 @@ void HitFeedback::Observe(const Engine& engine, const SceneIndex& index) {
     }
 }
 
-glm::vec3 HitFeedback::Shake(const glm::vec3& right, const glm::vec3& up) const {
+glm::vec3 HitFeedback::Shake(const glm::quat& rotation) const {
     const double since = now_ - hitAt_;
     if (since < 0.0 || since >= kShakeSeconds) return glm::vec3(0.0f);
+    const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
     const float fade = 1.0f - static_cast<float>(since / kShakeSeconds);
     const float phase = glm::two_pi<float>() * kShakeHertz * static_cast<float>(since);
     return kShakeMetres * fade * (right * std::sin(phase) + up * std::cos(phase * 1.3f));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "render/UiBuilder.h"
 
@@ -22,8 +24,8 @@ class HitFeedback {
     // Once for every frame the game plays, drawn or not.
     void Observe(const Engine& engine, const SceneIndex& index);
 
-    // Metres to move the eye by, along its right and up.
-    glm::vec3 Shake(const glm::vec3& right, const glm::vec3& up) const;
+    // Metres to move the eye by, along the right and up of its `rotation`.
+    glm::vec3 Shake(const glm::quat& rotation) const;
     void AddOverlay(const UiBuilder& ui, std::vector<UiVertex>& out) const;
 
     bool hinting() const { return hinting_; }
@@ -35,4 +37,8 @@ class HitFeedback {
     double lastBurst_ = -1e9;
     int scene_ = -1;
     bool hinting_ = false;
+    // Where in the index the objects with an effect are, as of the engine's `layout_`: few
+    // objects of a scene have one.
+    std::vector<std::uint32_t> effects_;
+    std::uint64_t layout_ = 0;
 };

@@ -175,11 +175,11 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
 void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon>& speaker) {
     Animate(engine, dt);
     view_ = engine.cameras().view();
-    view_.position += feedback_.Shake(view_.rotation * glm::vec3(1.0f, 0.0f, 0.0f),
-                                      view_.rotation * glm::vec3(0.0f, 1.0f, 0.0f));
+    view_.position += feedback_.Shake(view_.rotation);
     engine.canvas().CollectDrawn(engine.objects(), engine.layout(), drawnUi_);
-    ui_.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_));
-    pictures_.Collect(drawnUi_, index_, Time::time);
+    const std::uint64_t drawnVersion = engine.canvas().drawnVersion();
+    ui_.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_), drawnVersion);
+    pictures_.Collect(drawnUi_, index_, Time::time, drawnVersion);
     money_.AddOverlay(ui_, drawnUi_, index_, uiVertices_);
     feedback_.AddOverlay(ui_, uiVertices_);
     boot_.AddOverlay(ui_, uiVertices_);

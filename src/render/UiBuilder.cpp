@@ -97,10 +97,10 @@ UiBuilder::Mode UiBuilder::ModeOf(const std::string& sprite) {
     return kRounded;
 }
 
-inline UiBuilder::Inputs UiBuilder::Read(const SceneIndex::Entry& entry) {
+inline UiBuilder::Inputs UiBuilder::Read(const Parts& parts) {
     Inputs inputs;
-    if (const RectTransform* rect = entry.rect) {
-        const Transform& transform = entry.object->transform;
+    if (const RectTransform* rect = parts.rect) {
+        const Transform& transform = parts.object->transform;
         inputs.layout = {rect->anchor.min.x,
                          rect->anchor.min.y,
                          rect->anchor.max.x,
@@ -115,51 +115,97 @@ inline UiBuilder::Inputs UiBuilder::Read(const SceneIndex::Entry& entry) {
                          transform.localScale.y};
         inputs.flags |= kHasLayout;
     }
-    if (const Image* image = entry.image) {
+    if (const Image* image = parts.image) {
         inputs.flags |= kHasImage | (image->enabled() ? kImageOn : 0u);
         inputs.imageColor = image->color;
         inputs.fill = image->fillAmount;
     }
-    if (const Text* text = entry.text) {
+    if (const Text* text = parts.text) {
         inputs.flags |= kHasText | (text->enabled() ? kTextOn : 0u);
         inputs.textColor = text->color;
         inputs.fontSize = text->fontSize;
         inputs.alignment = static_cast<std::int32_t>(text->alignment);
     }
-    if (entry.button != nullptr && entry.button->pressed()) inputs.flags |= kPressed;
+    if (parts.button != nullptr && parts.button->pressed()) inputs.flags |= kPressed;
     return inputs;
 }
 
-void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-                      std::vector<UiVertex>& out, UiPop pop) {
+// The objects listed, what of them each element is read from, and where its parent is.
+void UiBuilder::List(const std::vector<GameObject*>& drawn, const SceneIndex& index) {
     ++frame_;
     listed_.resize(index.entries().size());
-    const std::size_t before = elements_.size();
-    elements_.resize(drawn.size());
-    changed_.assign(drawn.size(), 0);
-    bool anyChanged = drawn.size() != before;
-    const glm::vec2 centre =
-        pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const GameObject& object = *drawn[i];
         const SceneIndex::Entry& entry = index.Of(object);
-        Inputs inputs = Read(entry);
-        if (pop.root != nullptr && Inside(object, *pop.root) && pop.scale != 1.0f) {
+        Element& element = elements_[i];
+        element.parts = {&object, entry.rect, entry.image, entry.text, entry.button};
+        element.parent = -1;
+        if (const GameObject* parent = object.parent(); entry.rect != nullptr && parent != nullptr)
+            element.parent = ParentLayout(*parent, index);
+        const auto order = static_cast<std::size_t>(object.sceneOrder());
+        if (order < listed_.size()) listed_[order] = {frame_, static_cast<std::int32_t>(i)};
+    }
+    // Each parent comes before its children, and the elements laid out inside one follow it.
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        std::size_t end = i + 1;
+        while (end < drawn.size() && elements_[end].parent >= static_cast<std::int32_t>(i))
+            ++end;
+        elements_[i].inside = static_cast<std::uint32_t>(end - i - 1);
+    }
+}
+
+// Heights multiply down the layout: an element of no height shows nothing, and nor does what
+// hangs from it. One that was built so and is so still is the same whatever else changed.
+inline bool UiBuilder::StaysFlat(std::size_t i) const {
+    const Element& element = elements_[i];
+    if (element.parent >= 0 && flat_[static_cast<std::size_t>(element.parent)])
+        return element.inputs.parent == element.parent;
+    return element.parts.rect != nullptr && (element.inputs.flags & kHasLayout) &&
+           element.inputs.layout[11] == 0.0f &&
+           element.parts.object->transform.localScale.y == 0.0f;
+}
+
+void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
+                      std::vector<UiVertex>& out, UiPop pop, std::uint64_t drawnVersion) {
+    const std::size_t before = elements_.size();
+    const bool sameList =
+        drawnVersion != 0 && drawnVersion == listedVersion_ && drawn.size() == before;
+    listedVersion_ = drawnVersion;
+    elements_.resize(drawn.size());
+    if (!sameList) List(drawn, index);
+    changed_.assign(drawn.size(), 0);
+    flat_.assign(drawn.size(), 0);
+    bool anyChanged = drawn.size() != before;
+    const bool popping = pop.root != nullptr && pop.scale != 1.0f;
+    const glm::vec2 centre =
+        pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        Element& element = elements_[i];
+        const std::int32_t parent = element.parent;
+        const Parts& parts = element.parts;
+        // Nothing to read and nothing drawn, as the last element in its place.
+        if (i < before && element.count == 0 && parts.rect == nullptr && parts.image == nullptr &&
+            parts.text == nullptr && parts.button == nullptr) {
+            continue;
+        }
+        if (i < before && StaysFlat(i)) {
+            flat_[i] = 1;
+            // The same list was built last frame, when all inside this one showed nothing too.
+            if (sameList) i += element.inside;
+            continue;
+        }
+        Inputs inputs = Read(parts);
+        if (popping && Inside(*parts.object, *pop.root)) {
             inputs.grow = pop.scale;
             inputs.centre = centre;
         }
-        if (const GameObject* parent = object.parent(); entry.rect != nullptr && parent != nullptr)
-            inputs.parent = ParentLayout(*parent, index);
-        const auto order = static_cast<std::size_t>(object.sceneOrder());
-        if (order < listed_.size()) listed_[order] = {frame_, static_cast<std::int32_t>(i)};
-        const std::string& sprite = entry.image != nullptr ? entry.image->sprite : kNone;
-        const std::string& text = entry.text != nullptr ? entry.text->text : kNone;
-        Element& element = elements_[i];
-        const bool same =
-            i < before && inputs.parent != -2 &&
-            (inputs.parent < 0 || !changed_[static_cast<std::size_t>(inputs.parent)]) &&
-            std::memcmp(&inputs, &element.inputs, sizeof inputs) == 0 && element.sprite == sprite &&
-            element.text == text;
+        inputs.parent = parent;
+        const std::string& sprite = parts.image != nullptr ? parts.image->sprite : kNone;
+        const std::string& text = parts.text != nullptr ? parts.text->text : kNone;
+        const bool same = i < before && parent != -2 &&
+                          (parent < 0 || !changed_[static_cast<std::size_t>(parent)]) &&
+                          std::memcmp(&inputs, &element.inputs, sizeof inputs) == 0 &&
+                          element.sprite == sprite && element.text == text;
         if (same) continue;
         changed_[i] = 1;
         anyChanged = true;
@@ -173,7 +219,7 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
             Element& element = elements_[i];
             const auto first = static_cast<std::uint32_t>(next_.size());
             if (changed_[i]) {
-                AddElement(index.Of(*drawn[i]), element.inputs.grow, element.inputs.centre, next_);
+                AddElement(element.parts, element.inputs.grow, element.inputs.centre, next_);
             } else {
                 next_.insert(next_.end(), kept_.begin() + element.first,
                              kept_.begin() + element.first + element.count);
@@ -190,36 +236,35 @@ std::int32_t UiBuilder::ParentLayout(const GameObject& parent, const SceneIndex&
     const auto order = static_cast<std::size_t>(parent.sceneOrder());
     if (order < listed_.size() && listed_[order].first == frame_) {
         const std::int32_t at = listed_[order].second;
-        const bool laidOut = elements_[static_cast<std::size_t>(at)].inputs.flags & kHasLayout;
-        return laidOut ? at : -1;
+        return elements_[static_cast<std::size_t>(at)].parts.rect != nullptr ? at : -1;
     }
     return index.Of(parent).rect != nullptr ? -2 : -1;
 }
 
-void UiBuilder::AddElement(const SceneIndex::Entry& entry, float grow, glm::vec2 centre,
+void UiBuilder::AddElement(const Parts& parts, float grow, glm::vec2 centre,
                            std::vector<UiVertex>& out) const {
     // Placing an element on screen walks up its parents: only what shows is placed.
-    const Image* image = entry.image;
+    const Image* image = parts.image;
     if (image != nullptr &&
         (!image->enabled() || image->color.a <= 0.0f || image->fillAmount <= 0.0f)) {
         image = nullptr;
     }
-    const Text* text = entry.text;
+    const Text* text = parts.text;
     if (text != nullptr && (!text->enabled() || text->text.empty() || text->color.a <= 0.0f))
         text = nullptr;
     if (image == nullptr && text == nullptr) return;
     const float textHeight =
-        text != nullptr ? static_cast<float>(text->fontSize) * TextScale(entry.rect) * grow : 0.0f;
+        text != nullptr ? static_cast<float>(text->fontSize) * TextScale(parts.rect) * grow : 0.0f;
     if (textHeight <= 0.0f) text = nullptr;
     if (image == nullptr && text == nullptr) return;
-    Rect rect = RectOf(entry.rect);
+    Rect rect = RectOf(parts.rect);
     if (grow != 1.0f) {
         rect.min = centre + (rect.min - centre) * grow;
         rect.max = centre + (rect.max - centre) * grow;
     }
     if (image != nullptr) {
         glm::vec4 color = image->color;
-        const Button* button = entry.button;
+        const Button* button = parts.button;
         if (button != nullptr && button->pressed())
             color = glm::vec4(glm::vec3(color) * kPressedShade, color.a);
         AddImage(rect, color, ModeOf(image->sprite), image->fillAmount, out);

@@ -62,8 +62,11 @@ class UiBuilder {
     // Most frames draw the UI of the frame before: an element whose every input (its own
     // layout and its parent's, image, text, tint, fill, press, pop) is bit for bit the same as
     // that of the element drawn in its place last frame keeps the vertices it made then.
+    // `drawnVersion` is the canvas system's for `drawn` (0 when not known): while it stays, the
+    // elements are read through what was found of them before. An element of no height that
+    // was built so keeps its vertices (none), and so do the elements laid out inside it.
     void Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-               std::vector<UiVertex>& out, UiPop pop = {});
+               std::vector<UiVertex>& out, UiPop pop = {}, std::uint64_t drawnVersion = 0);
 
     static Mode ModeOf(const std::string& sprite);
     void AddImage(const Rect& rect, const glm::vec4& color, Mode mode, float fill,
@@ -107,17 +110,34 @@ class UiBuilder {
         std::int32_t parent = -1;
     };
 
+    // What an element's inputs are read from.
+    struct Parts {
+        const GameObject* object = nullptr;
+        const RectTransform* rect = nullptr;
+        const Image* image = nullptr;
+        const Text* text = nullptr;
+        const Button* button = nullptr;
+    };
+
     struct Element {
         Inputs inputs;
         std::string sprite;
         std::string text;
+        // What it is read from and where its parent is (as Inputs::parent) in the list of
+        // `listedVersion_`.
+        Parts parts;
+        std::int32_t parent = -1;
+        // How many of the elements after it are laid out inside it.
+        std::uint32_t inside = 0;
         // Its vertices in kept_.
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
 
-    static Inputs Read(const SceneIndex::Entry& entry);
-    void AddElement(const SceneIndex::Entry& entry, float grow, glm::vec2 centre,
+    static Inputs Read(const Parts& parts);
+    void List(const std::vector<GameObject*>& drawn, const SceneIndex& index);
+    bool StaysFlat(std::size_t i) const;
+    void AddElement(const Parts& parts, float grow, glm::vec2 centre,
                     std::vector<UiVertex>& out) const;
     // Inputs::parent for an element with a layout under `parent`.
     std::int32_t ParentLayout(const GameObject& parent, const SceneIndex& index) const;
@@ -133,6 +153,10 @@ class UiBuilder {
     std::vector<UiVertex> kept_;
     std::vector<UiVertex> next_;
     std::vector<std::uint8_t> changed_;
+    // The elements that show nothing and were built so.
+    std::vector<std::uint8_t> flat_;
+    // The canvas system's version of the list last built.
+    std::uint64_t listedVersion_ = 0;
     // By scene order: the frame an object was last listed in and where.
     std::vector<std::pair<std::uint64_t, std::int32_t>> listed_;
     std::uint64_t frame_ = 0;

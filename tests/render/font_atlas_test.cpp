@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -182,50 +183,107 @@ TEST(UiText, AKeptLayoutIsTheOneANewBuilderMakes) {
 
 // A counter that pops grows with everything inside it about its centre, from the frame the pop
 // begins to the one it ends: a builder that kept the last frame's vertices must make what a new
-// one makes, at every size of the pop and after it.
+// one makes, at every size of the pop and after it. So too beside a bubble of no height whose
+// text changes while it has none, as it grows and as it flattens again, and a clock after it
+// that ticks meanwhile; and as much when the builder is told that the list is the one it was
+// given before as when it looks everything up.
 TEST(UiText, AKeptBuildIsTheOneANewBuilderMakesWhileACounterPops) {
     FontAtlas font;
     ASSERT_EQ(font.Load(Renderer::kFontAtlas), "");
-    TestGame game;
-    GameObject* canvas = game.engine.CreateObject("Ui");
-    canvas->AddComponent<Canvas>();
-    GameObject* counter = game.engine.CreateObject("Contador");
-    counter->SetParent(canvas, false);
-    counter->AddComponent<RectTransform>()->size = {300, 120};
-    counter->transform.localPosition = {300, 800, 0};
-    counter->AddComponent<Text>()->text = "120";
-    GameObject* coin = game.engine.CreateObject("Moneda");
-    coin->SetParent(counter, false);
-    coin->AddComponent<RectTransform>()->size = {80, 80};
-    coin->AddComponent<Image>()->sprite = "coin";
-    GameObject* other = game.engine.CreateObject("Nivel");
-    other->SetParent(canvas, false);
-    other->AddComponent<RectTransform>()->size = {200, 80};
-    other->AddComponent<Text>()->text = "NIVEL 2";
-    SceneIndex index;
-    UiBuilder kept(font);
-    std::vector<GameObject*> drawn;
-    float lastPop = 0.0f;
-    glm::vec2 lastCorner(0.0f);
-    for (const float pop : {1.0f, 1.0f, 1.1f, 1.35f, 1.35f, 1.2f, 1.0f, 1.0f}) {
-        game.Frames(1);
-        index.Sync(game.engine);
-        game.engine.canvas().CollectDrawn(game.engine.objects(), game.engine.layout(), drawn);
-        const UiPop popping{pop != 1.0f ? counter : nullptr, pop};
-        std::vector<UiVertex> fromKept;
-        std::vector<UiVertex> fromNew;
-        kept.Build(drawn, index, fromKept, popping);
-        UiBuilder(font).Build(drawn, index, fromNew, popping);
-        ASSERT_EQ(fromKept.size(), fromNew.size()) << pop;
-        ASSERT_FALSE(fromKept.empty());
-        for (std::size_t i = 0; i < fromKept.size(); ++i) {
-            EXPECT_EQ(fromKept[i].position, fromNew[i].position) << pop << " " << i;
-            EXPECT_EQ(fromKept[i].size, fromNew[i].size) << pop << " " << i;
+    for (const bool listKnown : {false, true}) {
+        TestGame game;
+        GameObject* canvas = game.engine.CreateObject("Ui");
+        canvas->AddComponent<Canvas>();
+        GameObject* counter = game.engine.CreateObject("Contador");
+        counter->SetParent(canvas, false);
+        counter->AddComponent<RectTransform>()->size = {300, 120};
+        counter->transform.localPosition = {300, 800, 0};
+        counter->AddComponent<Text>()->text = "120";
+        GameObject* coin = game.engine.CreateObject("Moneda");
+        coin->SetParent(counter, false);
+        coin->AddComponent<RectTransform>()->size = {80, 80};
+        coin->AddComponent<Image>()->sprite = "coin";
+        GameObject* other = game.engine.CreateObject("Nivel");
+        other->SetParent(canvas, false);
+        other->AddComponent<RectTransform>()->size = {200, 80};
+        other->AddComponent<Text>()->text = "NIVEL 2";
+        GameObject* bubble = game.engine.CreateObject("Burbuja");
+        bubble->SetParent(canvas, false);
+        bubble->AddComponent<RectTransform>()->size = {240, 180};
+        bubble->transform.localScale = {1, 0, 1};
+        auto* bubbleImage = bubble->AddComponent<Image>();
+        bubbleImage->sprite = "bubble";
+        GameObject* face = game.engine.CreateObject("Cara");
+        face->SetParent(bubble, false);
+        auto* faceRect = face->AddComponent<RectTransform>();
+        faceRect->anchor = {{0, 0}, {1, 1}};
+        faceRect->size = {0, 0};
+        auto* faceText = face->AddComponent<Text>();
+        faceText->text = "!";
+        GameObject* clock = game.engine.CreateObject("Tiempo");
+        clock->SetParent(canvas, false);
+        clock->AddComponent<RectTransform>()->size = {200, 80};
+        clock->transform.localPosition = {0, -600, 0};
+        auto* clockText = clock->AddComponent<Text>();
+        clockText->text = "0:10";
+        const struct {
+            float pop;
+            std::function<void()> change;
+        } frames[] = {
+            {1.0f, nullptr},
+            {1.0f, nullptr},
+            {1.1f, nullptr},
+            {1.35f, nullptr},
+            {1.35f, nullptr},
+            {1.2f, nullptr},
+            {1.0f, nullptr},
+            {1.0f, nullptr},
+            {1.0f, [&] { faceText->text = "?"; }},
+            {1.0f, [&] { clockText->text = "0:11"; }},
+            {1.0f,
+             [&] {
+                 bubbleImage->color = {1, 0.5f, 0.5f, 1};
+             }},
+            {1.0f, [&] { bubble->transform.localScale.y = 0.5f; }},
+            {1.2f, [&] { bubble->transform.localScale.y = 1; }},
+            {1.0f, [&] { bubble->transform.localScale.y = 0; }},
+            {1.3f, [&] { faceText->text = "!!"; }},
+            {1.0f, [&] { clockText->text = "0:12"; }},
+            {1.0f,
+             [&] {
+                 bubbleImage->color = {0.2f, 0.5f, 1, 1};
+             }},
+            {1.0f, [&] { bubble->transform.localScale.y = 1; }},
+        };
+        SceneIndex index;
+        UiBuilder kept(font);
+        std::vector<GameObject*> drawn;
+        float lastPop = 0.0f;
+        glm::vec2 lastCorner(0.0f);
+        for (const auto& frame : frames) {
+            const float pop = frame.pop;
+            if (frame.change) frame.change();
+            game.Frames(1);
+            index.Sync(game.engine);
+            game.engine.canvas().CollectDrawn(game.engine.objects(), game.engine.layout(), drawn);
+            const UiPop popping{pop != 1.0f ? counter : nullptr, pop};
+            std::vector<UiVertex> fromKept;
+            std::vector<UiVertex> fromNew;
+            kept.Build(drawn, index, fromKept, popping,
+                       listKnown ? game.engine.canvas().drawnVersion() : 0);
+            UiBuilder(font).Build(drawn, index, fromNew, popping);
+            ASSERT_EQ(fromKept.size(), fromNew.size()) << pop << " " << listKnown;
+            ASSERT_FALSE(fromKept.empty());
+            for (std::size_t i = 0; i < fromKept.size(); ++i) {
+                EXPECT_EQ(fromKept[i].position, fromNew[i].position) << pop << " " << i;
+                EXPECT_EQ(fromKept[i].size, fromNew[i].size) << pop << " " << i;
+                EXPECT_EQ(fromKept[i].color, fromNew[i].color) << pop << " " << i;
+            }
+            // The counter's first glyph moves with the pop, and only with it.
+            EXPECT_EQ(fromKept[0].position == lastCorner, pop == lastPop) << pop;
+            lastPop = pop;
+            lastCorner = fromKept[0].position;
         }
-        // The counter's first glyph moves with the pop, and only with it.
-        EXPECT_EQ(fromKept[0].position == lastCorner, pop == lastPop) << pop;
-        lastPop = pop;
-        lastCorner = fromKept[0].position;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
@@ -157,6 +158,15 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
     text->text = "10";
     text->fontSize = 90;
     auto* fill = game.Named("Fill").at(0)->GetComponent<Image>();
+    // A second canvas, drawn over the first while its sortOrder is not below it.
+    GameObject* front = game.engine.CreateObject("Front");
+    auto* frontCanvas = front->AddComponent<Canvas>();
+    GameObject* sign = game.engine.CreateObject("Sign");
+    sign->SetParent(front, false);
+    sign->AddComponent<RectTransform>()->size = {300, 300};
+    sign->transform.localPosition = {0, 200, 0};
+    sign->AddComponent<Image>()->color = {1, 0.9f, 0.1f, 1};
+    GameObject* card = nullptr;
     const struct {
         const char* change;
         std::function<void()> make;
@@ -202,6 +212,48 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
              badge->SetParent(panel, false);
              badge->AddComponent<RectTransform>()->size = {120, 120};
              badge->AddComponent<Image>()->sprite = "star";
+         }},
+        {"a canvas sent behind another", [&] { frontCanvas->sortOrder = -1; }},
+        {"a canvas brought in front", [&] { frontCanvas->sortOrder = 1; }},
+        {"a canvas switched off", [&] { frontCanvas->SetEnabled(false); }},
+        {"a canvas switched on", [&] { frontCanvas->SetEnabled(true); }},
+        {"a parent flattened", [&] { panel->transform.localScale.y = 0; }},
+        {"a fill, and a flat parent's tint and its child's text",
+         [&] {
+             panelImage->color = {0.1f, 0.4f, 0.1f, 1};
+             text->text = "77";
+             fill->fillAmount = 0.3f;
+         }},
+        {"a flat parent grown back", [&] { panel->transform.localScale.y = 0.7f; }},
+        {"a label flattened", [&] { label->transform.localScale.y = 0; }},
+        {"a fill, and a flat label's text",
+         [&] {
+             text->text = "5";
+             fill->fillAmount = 0.6f;
+         }},
+        {"a flat label grown back", [&] { label->transform.localScale.y = 1; }},
+        {"a card made",
+         [&] {
+             card = game.engine.CreateObject("Card");
+             card->SetParent(canvas, false);
+             card->AddComponent<RectTransform>()->size = {440, 400};
+             card->transform.localPosition = {0, -500, 0};
+             card->AddComponent<Image>()->sprite = "rounded";
+             card->AddComponent<Animator>();
+             for (const glm::vec3 size :
+                  {glm::vec3(0.7f, 1.8f, 0.7f), glm::vec3(0.45f, 1.1f, 0.45f)}) {
+                 auto* body = card->AddComponent<MeshRenderer>();
+                 body->shape = MeshShape::Capsule;
+                 body->size = size;
+             }
+         }},
+        {"a card's picture named for the couple",
+         [&] { card->GetComponent<Image>()->sprite = "pareja"; }},
+        {"a card's body switched off",
+         [&] {
+             std::vector<MeshRenderer*> bodies;
+             card->GetComponentsInChildren(bodies);
+             bodies.back()->SetEnabled(false);
          }},
     };
     game.Frames(1);

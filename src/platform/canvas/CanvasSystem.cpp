@@ -14,11 +14,8 @@ bool Drawn(const GameObject& object) {
     return object.activeSelf() && !object.IsMarkedForDestroy();
 }
 
-void AddTree(GameObject& object, std::vector<GameObject*>& out) {
-    out.push_back(&object);
-    for (GameObject* child : object.children()) {
-        if (Drawn(*child) && child->GetComponent<Canvas>() == nullptr) AddTree(*child, out);
-    }
+bool Drawn(const Canvas& canvas) {
+    return canvas.isActiveAndEnabled() && !canvas.gameObject().IsMarkedForDestroy();
 }
 
 // A button takes a tap when it is live, on a live canvas, and its rectangle holds the point.
@@ -35,31 +32,73 @@ bool Takes(const Button& button, glm::vec2 point) {
 
 }  // namespace
 
+void CanvasSystem::AddTree(GameObject& object) const {
+    kept_.push_back(&object);
+    for (GameObject* child : object.children()) {
+        const bool drawn = Drawn(*child);
+        // A nested canvas is listed, and its state kept, as a canvas of its own.
+        if (drawn && child->GetComponent<Canvas>() != nullptr) continue;
+        seen_.push_back({child, drawn});
+        if (drawn) AddTree(*child);
+    }
+}
+
+bool CanvasSystem::KeptListHolds(std::uint64_t layout) const {
+    if (layout != listedLayout_) return false;
+    for (const ListedCanvas& listed : keptCanvases_) {
+        if (Drawn(*listed.canvas) != listed.drawn || listed.canvas->sortOrder != listed.sortOrder)
+            return false;
+    }
+    for (const SeenObject& seen : seen_) {
+        if (Drawn(*seen.object) != seen.drawn) return false;
+    }
+    return true;
+}
+
 void CanvasSystem::CollectDrawn(const Objects& objects, std::uint64_t layout,
                                 std::vector<GameObject*>& out) const {
-    if (layout != listedLayout_) {
-        listed_.clear();
-        for (const auto& object : objects) {
-            if (Canvas* canvas = object->GetComponent<Canvas>()) listed_.push_back(canvas);
+    const std::vector<GameObject*>& drawn = DrawnList(objects, layout);
+    out.assign(drawn.begin(), drawn.end());
+}
+
+const std::vector<GameObject*>& CanvasSystem::DrawnList(const Objects& objects,
+                                                        std::uint64_t layout) const {
+    if (!KeptListHolds(layout)) {
+        if (layout != listedLayout_) {
+            listed_.clear();
+            for (const auto& object : objects) {
+                if (Canvas* canvas = object->GetComponent<Canvas>()) listed_.push_back(canvas);
+            }
+            listedLayout_ = layout;
         }
-        listedLayout_ = layout;
+        keptCanvases_.clear();
+        canvases_.clear();
+        // Each goes in after those of its sortOrder met before, so equals keep scene order.
+        const auto lower = [](const Canvas* a, const Canvas* b) {
+            return a->sortOrder < b->sortOrder;
+        };
+        for (Canvas* canvas : listed_) {
+            const bool drawn = Drawn(*canvas);
+            keptCanvases_.push_back({canvas, canvas->sortOrder, drawn});
+            if (drawn) {
+                canvases_.insert(
+                    std::upper_bound(canvases_.begin(), canvases_.end(), canvas, lower), canvas);
+            }
+        }
+        kept_.clear();
+        seen_.clear();
+        for (Canvas* canvas : canvases_)
+            AddTree(canvas->gameObject());
+        static std::uint64_t versions = 0;
+        drawnVersion_ = ++versions;
     }
-    out.clear();
-    canvases_.clear();
-    for (Canvas* canvas : listed_) {
-        if (canvas->isActiveAndEnabled() && !canvas->gameObject().IsMarkedForDestroy())
-            canvases_.push_back(canvas);
-    }
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    for (Canvas* canvas : canvases_)
-        AddTree(canvas->gameObject(), out);
+    return kept_;
 }
 
 Button* CanvasSystem::FrontmostButtonAt(const Objects& objects, std::uint64_t layout,
                                         glm::vec2 point) {
-    CollectDrawn(objects, layout, drawn_);
-    for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
+    const std::vector<GameObject*>& drawn = DrawnList(objects, layout);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         Button* button = (*it)->GetComponent<Button>();
         if (button != nullptr && Takes(*button, point)) return button;
     }

@@ -29,19 +29,44 @@ class CanvasSystem {
     // equals), its object and active descendants, each parent before its children, leaving a
     // nested canvas and what is below it to draw as a canvas of its own. Taps go to the
     // frontmost button. The canvases of the scene are looked for again only when `layout` (the
-    // engine's) has changed.
+    // engine's) has changed, and the list is made again only when that has or when one of the
+    // objects it was made from was switched on or off, marked for destroying, or a canvas
+    // changed its sortOrder.
     void CollectDrawn(const Objects& objects, std::uint64_t layout,
                       std::vector<GameObject*>& out) const;
+    // Changes whenever what CollectDrawn lists may have, and never takes a value another canvas
+    // system of the process had: while it stays, the last list holds the same objects, with the
+    // same parents and components, in the same order. None is 0.
+    std::uint64_t drawnVersion() const { return drawnVersion_; }
 
   private:
+    // A canvas and an object the list was made from, as they were then.
+    struct ListedCanvas {
+        const Canvas* canvas;
+        int sortOrder;
+        bool drawn;
+    };
+    struct SeenObject {
+        const GameObject* object;
+        bool drawn;
+    };
+
     Button* FrontmostButtonAt(const Objects& objects, std::uint64_t layout, glm::vec2 point);
     void Release();
+    bool KeptListHolds(std::uint64_t layout) const;
+    void AddTree(GameObject& object) const;
+    // The list CollectDrawn gives, kept here until it is made again.
+    const std::vector<GameObject*>& DrawnList(const Objects& objects, std::uint64_t layout) const;
 
     Ref<Button> pressed_;
-    std::vector<GameObject*> drawn_;
     // Kept between calls so that a press allocates nothing once the UI has been seen.
     mutable std::vector<Canvas*> canvases_;
     // Every canvas of the scene in scene order, whatever its state, as of `listedLayout_`.
     mutable std::vector<Canvas*> listed_;
     mutable std::uint64_t listedLayout_ = 0;
+    // The last list made, as of `listedLayout_`, and the states it was made from.
+    mutable std::vector<GameObject*> kept_;
+    mutable std::vector<ListedCanvas> keptCanvases_;
+    mutable std::vector<SeenObject> seen_;
+    mutable std::uint64_t drawnVersion_ = 0;
 };
