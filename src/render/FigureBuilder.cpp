@@ -257,10 +257,10 @@ void FigureBuilder::Place(const glm::mat4& world, const FigurePose& pose, float 
     const std::array<Frame, FigureParts::kJointCount> joints =
         Joints(world, pose, parts, originAboveGround);
     for (std::size_t shape = 0; shape < parts.byShape.size(); ++shape) {
-        std::vector<ShapeInstance>& list = out.byShape[shape];
         for (const FigureInstance& part : parts.byShape[shape]) {
             const Frame& joint = joints[static_cast<std::size_t>(part.place.w - parts.firstJoint)];
-            list.push_back({joint.At(glm::vec3(part.place)), part.size, part.color});
+            out.Add(static_cast<MeshShape>(shape),
+                    {joint.At(glm::vec3(part.place)), part.size, part.color});
         }
     }
 }
