@@ -35,9 +35,7 @@ void GroundProbe::ClearTracks() {
     tracks_.clear();
     nodes_.clear();
     slant_ = 0.0f;
-    tracksChanged_ = true;
-    recall_ = false;
-    searchesHold_ = false;
+    ++tracksSeen_;
 }
 
 void GroundProbe::AddTrack(const std::vector<TrackSample>& samples, float width) {
@@ -48,43 +46,42 @@ void GroundProbe::AddTrack(const std::vector<TrackSample>& samples, float width)
         slant_ = std::max({slant_, slant.x, slant.y});
     }
     tracks_.push_back(surface);
-    tracksChanged_ = true;
-    recall_ = false;
-    searchesHold_ = false;
+    ++tracksSeen_;
 }
 
 void GroundProbe::BeginFrame() {
-    lastTurns_ = turn_;
-    turn_ = 0;
-    lastFloors_.swap(floors_);
     floors_.clear();
-    recall_ = !tracksChanged_;
-    searchesHold_ = !tracksChanged_;
-    tracksChanged_ = false;
     floorsChecked_ = false;
 }
 
 void GroundProbe::AddFloor(const glm::mat4& model, const glm::vec2& size) {
-    // What was answered before this floor came may lie on it.
-    if (floorsChecked_) recall_ = false;
     const glm::vec3 up = glm::normalize(glm::vec3(model[1]));
     if (up.y < 0.7f) return;
     floors_.push_back({model, glm::inverse(model), size * 0.5f});
+    // What was answered before this floor came may lie on it.
+    floorsChecked_ = false;
 }
 
-std::optional<float> GroundProbe::Below(const glm::vec3& point) {
+std::optional<float> GroundProbe::Below(const glm::vec3& point, std::uint32_t asker) {
+    // Compared with the floors last seen, not the last frame's: an answer may be older.
     if (!floorsChecked_) {
         floorsChecked_ = true;
-        recall_ = recall_ && floors_.size() == lastFloors_.size() &&
-                  (floors_.empty() ||
-                   SameBits(floors_.data(), lastFloors_.data(), floors_.size() * sizeof(Floor)));
+        const bool same = floors_.size() == seenFloors_.size() &&
+                          (floors_.empty() || SameBits(floors_.data(), seenFloors_.data(),
+                                                       floors_.size() * sizeof(Floor)));
+        if (!same) {
+            seenFloors_ = floors_;
+            ++floorsSeen_;
+        }
     }
-    const std::size_t turn = turn_++;
-    const bool asked = turn < lastTurns_;
-    if (turn == asked_.size()) asked_.emplace_back();
-    Asked& slot = asked_[turn];
-    if (recall_ && asked && SameBits(&slot.point, &point, sizeof point)) return slot.ground;
-    const std::optional<float> onTracks = OnTracks(point, searchesHold_ && asked, slot);
+    if (asker >= asked_.size()) asked_.resize(static_cast<std::size_t>(asker) + 1);
+    Asked& slot = asked_[asker];
+    const bool sameTracks = slot.tracks == tracksSeen_;
+    if (sameTracks && slot.floors == floorsSeen_ && SameBits(&slot.point, &point, sizeof point))
+        return slot.ground;
+    const std::optional<float> onTracks = OnTracks(point, sameTracks, slot);
+    slot.tracks = tracksSeen_;
+    slot.floors = floorsSeen_;
     slot.point = point;
     slot.ground = OnFloors(point, onTracks);
     return slot.ground;

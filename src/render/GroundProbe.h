@@ -14,13 +14,15 @@
 // Finds the ground under a point: the running surface of a track, or a level plane lying
 // flat (a floor, the water, the mud). Blob shadows and figures lying down rest on it.
 //
-// Every shape asks once a frame, and most of them stand still: a frame whose ground is the
-// last one's answers a question asked in the same place, in the same turn, from memory. The
-// rest is found through bounds over runs of track samples, which pass over the stretches of
+// Each asker (a shape, a figure) keeps its own memory of its last answer, under a key of its
+// own, so that the order things ask in may change from frame to frame. One that asks again in the
+// same place on the same ground (the tracks and the floors as they were) is answered from memory.
+// The rest is found through bounds over runs of track samples, which pass over the stretches of
 // track that cannot lie under the point and the runs that cannot be higher than what was found; a
-// point asked again in its turn near where it was searched last (a character running, a swinging
-// blade) tries again only the runs that search reached, as long as it has not come nearer to any
-// other than the search had room for.
+// point asked again near where it was searched last (a character running, a swinging blade) tries
+// again only the runs that search reached, as long as the tracks are the same and it has not come
+// nearer to any other than the search had room for. An answer depends on nothing but the point and
+// the ground, so a key that passes to another asker only costs a search.
 class GroundProbe {
   public:
     // Forgets the tracks.
@@ -34,8 +36,9 @@ class GroundProbe {
     void AddFloor(const glm::mat4& model, const glm::vec2& size);
 
     // The height of the highest ground no higher than a little above `point`, if there is any
-    // under it.
-    std::optional<float> Below(const glm::vec3& point);
+    // under it. `asker` is the key of the memory it is asked through (askers that keep none of
+    // their own share the first); keys are meant to be small and dense, as slots are.
+    std::optional<float> Below(const glm::vec3& point, std::uint32_t asker = 0);
 
   private:
     struct Floor {
@@ -94,7 +97,10 @@ class GroundProbe {
     static constexpr std::size_t kKeptRuns = 16;
 
     struct Asked {
-        glm::vec3 point;
+        // The ground the answer was found on (0: none yet).
+        std::uint64_t tracks = 0;
+        std::uint64_t floors = 0;
+        glm::vec3 point{0.0f};
         std::optional<float> ground;
         // The search the answer came from: where it was made, its room, and the runs it
         // reached (the first kKeptRuns of them).
@@ -118,23 +124,22 @@ class GroundProbe {
     void Run(const Surface& surface, const Node& leaf, const glm::vec3& point, float limit,
              std::optional<float>& best) const;
     // The tracks' answer, searched anew into `asked` or, when `again`, through the runs of the
-    // search it holds from the last frame.
+    // search it holds from before, on the same tracks.
     std::optional<float> OnTracks(const glm::vec3& point, bool again, Asked& asked) const;
     std::optional<float> OnFloors(const glm::vec3& point, std::optional<float> best) const;
 
     std::vector<Surface> tracks_;
     std::vector<Node> nodes_;
     std::vector<Floor> floors_;
-    std::vector<Floor> lastFloors_;
-    // By turn: the last frame's answers up to lastTurns_, then this frame's up to turn_.
+    // The floors as they were when floorsSeen_ was last counted up.
+    std::vector<Floor> seenFloors_;
+    // By asker.
     std::vector<Asked> asked_;
-    std::size_t turn_ = 0;
-    std::size_t lastTurns_ = 0;
+    // Which tracks and which floors the probe holds: a new number whenever either changes.
+    std::uint64_t tracksSeen_ = 1;
+    std::uint64_t floorsSeen_ = 1;
     // The steepest slant of any run.
     float slant_ = 0.0f;
-    // The tracks are the last frame's: its searches still hold.
-    bool searchesHold_ = false;
-    bool tracksChanged_ = true;
-    bool recall_ = false;
+    // This frame's floors were compared with the seen ones, and none came since.
     bool floorsChecked_ = false;
 };

@@ -180,7 +180,7 @@ void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float 
     std::optional<float> ground;
     bool asked = false;
     const auto askGround = [&](const glm::mat4& at) {
-        ground = ground_.Below(glm::vec3(at[3]) + glm::vec3(0.0f, 0.05f, 0.0f));
+        ground = ground_.Below(glm::vec3(at[3]) + glm::vec3(0.0f, 0.05f, 0.0f), item.slot);
         asked = true;
     };
     bool carried = Held(*item.entry);
@@ -277,23 +277,19 @@ void SceneCollector::AddShape(const SceneIndex& index, const Item& item, FrameDr
         kept.centre = centre;
         kept.extent = extent;
     }
-    // The probe remembers its answers by the order it is asked in: a shape that asked last frame
-    // asks once more after it comes to rest, so that the ones after it keep their turns while
-    // something stops and starts (a pendulum between two steps of the physics).
-    if (!known || kept.asked) {
-        kept.shadowed = Shadow(kept.centre, kept.extent, kept.shadow);
+    if (!known) {
+        kept.shadowed = Shadow(kept.centre, kept.extent, item.slot, kept.shadow);
         kept.ground = groundSeen_;
-        kept.asked = !known;
     }
     if (kept.shadowed) out.shadows.push_back(kept.shadow);
 }
 
 // Into `shadow`, if a shape of that centre and extent in the world casts one on the ground.
-bool SceneCollector::Shadow(const glm::vec3& centre, const glm::vec3& extent,
+bool SceneCollector::Shadow(const glm::vec3& centre, const glm::vec3& extent, std::uint32_t slot,
                             ShapeInstance& shadow) {
     const float radius = 0.5f * std::max(extent.x, extent.z);
     if (radius > kShadowLargest || radius <= 0.0f) return false;
-    const std::optional<float> ground = ground_.Below(centre);
+    const std::optional<float> ground = ground_.Below(centre, slot);
     if (!ground) return false;
     const float above = centre.y - extent.y * 0.5f - *ground;
     if (above < -extent.y * 0.5f || above > kShadowReach) return false;

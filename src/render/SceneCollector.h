@@ -85,8 +85,6 @@ class SceneCollector {
         glm::vec3 extent{0.0f};
         // Which ground the shadow was found on; none is 0.
         std::uint64_t ground = 0;
-        // The shadow was looked for because something changed, the last time it was drawn.
-        bool asked = false;
         bool shadowed = false;
         ShapeInstance shadow;
     };
@@ -99,7 +97,9 @@ class SceneCollector {
     void Gather(const SceneIndex& index);
     void AddFigure(const SceneIndex& index, const Item& item, float dt, FrameDraw& out);
     void AddShape(const SceneIndex& index, const Item& item, FrameDraw& out);
-    bool Shadow(const glm::vec3& centre, const glm::vec3& extent, ShapeInstance& shadow);
+    // `slot` is the shape's, the key of its memory in the ground probe.
+    bool Shadow(const glm::vec3& centre, const glm::vec3& extent, std::uint32_t slot,
+                ShapeInstance& shadow);
     // `strength` 0..1: fainter for what hangs higher above the ground.
     void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out) const;
     void AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const;

@@ -292,6 +292,96 @@ TEST(GroundProbe, RemembersAnswersOnlyWhileTheGroundStaysPut) {
     }
 }
 
+// Askers keeping a memory each under a key, asked in an order that shifts from frame to frame,
+// some not every frame: one runs along the track, one swings, one jumps far off and back, one
+// stands still on a floor that rises and falls and goes, and a key passes to an asker somewhere
+// else; halfway the tracks are laid again. Every answer must be what every sample (or the floor)
+// finds.
+TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
+    const std::vector<NamedTrack> tracks = ProbedTracks();
+    const auto along = [](const std::vector<TrackSample>& samples, float share) {
+        const std::size_t at =
+            std::min(samples.size() - 1, static_cast<std::size_t>(share * samples.size()));
+        return samples[at].point;
+    };
+    const glm::vec3 floorAt(-30.0f, 0.0f, -10.0f);
+    constexpr float kFloorHalf = 3.0f;
+    const struct {
+        const char* name;
+        std::uint32_t key;
+        // Asked in frames first..last, every `every` frames.
+        int first;
+        int last;
+        int every;
+        glm::vec3 (*at)(const std::vector<TrackSample>&, int, decltype(along)&);
+    } askers[] = {
+        {"runs along", 4, 0, 399, 1,
+         [](const auto& s, int f, auto& on) { return on(s, f / 400.0f) + glm::vec3(0, 0.6f, 0); }},
+        {"swings", 0, 0, 399, 2,
+         [](const auto& s, int f, auto& on) {
+             return on(s, 0.5f) + glm::vec3(4.0f * std::sin(f * 0.07f), 0.5f, 0);
+         }},
+        {"jumps far and back", 9, 0, 399, 1,
+         [](const auto& s, int f, auto& on) {
+             return on(s, (f / 25) % 2 == 0 ? 0.2f : 0.9f) + glm::vec3(0, 0.4f, 0);
+         }},
+        {"stands on the floor", 2, 0, 399, 1,
+         [](const auto&, int, auto&) { return glm::vec3(-30.0f, 2.5f, -10.0f); }},
+        {"destroyed", 7, 0, 149, 1,
+         [](const auto& s, int, auto& on) { return on(s, 0.4f) + glm::vec3(0, 0.3f, 0); }},
+        {"made in its place", 7, 150, 399, 3,
+         [](const auto& s, int f, auto& on) {
+             return on(s, 0.6f) + glm::vec3(1.0f, 0.2f + 0.01f * f, 0);
+         }},
+    };
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        const auto first = TrackMeshBuilder::Samples(tracks[t].track);
+        const NamedTrack& laterTrack = tracks[(t + 1) % tracks.size()];
+        const auto later = TrackMeshBuilder::Samples(laterTrack.track);
+        GroundProbe probe;
+        probe.AddTrack(first, tracks[t].track.width());
+        int found = 0;
+        for (int frame = 0; frame < 400; ++frame) {
+            const bool relaid = frame >= 200;
+            if (frame == 200) {
+                probe.ClearTracks();
+                probe.AddTrack(later, laterTrack.track.width());
+            }
+            const auto& samples = relaid ? later : first;
+            const float width = relaid ? laterTrack.track.width() : tracks[t].track.width();
+            probe.BeginFrame();
+            // Still for a while, then up, then gone, then back where it was.
+            const int phase = (frame / 30) % 4;
+            const bool floorThere = phase != 2;
+            const float floorHeight = phase == 1 ? 1.5f : 0.5f;
+            if (floorThere) {
+                glm::mat4 floor(1.0f);
+                floor[3] = glm::vec4(floorAt.x, floorHeight, floorAt.z, 1.0f);
+                probe.AddFloor(floor, {2.0f * kFloorHalf, 2.0f * kFloorHalf});
+            }
+            const std::size_t count = std::size(askers);
+            for (std::size_t n = 0; n < count; ++n) {
+                const auto& asker = askers[(n + static_cast<std::size_t>(frame) * 5) % count];
+                if (frame < asker.first || frame > asker.last || frame % asker.every != 0) continue;
+                const glm::vec3 point = asker.at(samples, frame, along);
+                std::optional<float> expected = EverySample(samples, width, point);
+                const bool onFloor = floorThere && std::abs(point.x - floorAt.x) <= kFloorHalf &&
+                                     std::abs(point.z - floorAt.z) <= kFloorHalf &&
+                                     floorHeight <= point.y + 0.3f;
+                if (onFloor && (!expected || floorHeight > *expected)) expected = floorHeight;
+                const auto height = probe.Below(point, asker.key);
+                ASSERT_EQ(height.has_value(), expected.has_value())
+                    << tracks[t].name << ", " << asker.name << ", frame " << frame;
+                if (!expected) continue;
+                ++found;
+                ASSERT_EQ(std::memcmp(&*height, &*expected, sizeof(float)), 0)
+                    << tracks[t].name << ", " << asker.name << ", frame " << frame;
+            }
+        }
+        EXPECT_GT(found, 1000) << tracks[t].name;
+    }
+}
+
 TEST(FontAtlas, DecodesUtf8AndMarksBrokenBytes) {
     const struct {
         std::string text;
