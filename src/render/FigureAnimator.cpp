@@ -21,12 +21,24 @@ FigureAnimator::Figure& FigureAnimator::Advance(const GameObject& figure, Motion
         state.lead = std::fmod(phase, 1.0) * 1.7;
     }
     const FigurePose target = FigureMotions::Pose(choice, time + state.lead);
-    const float ease =
-        1.0f - std::exp(-FigureMotions::EaseRate(choice.motion) * std::max(dt, 0.0f));
     FigurePose& pose = state.figure.pose;
-    pose = fresh ? target : FigurePose::Blend(pose, target, ease);
+    if (fresh) {
+        pose = target;
+    } else {
+        pose.EaseToward(target, Ease(FigureMotions::EaseRate(choice.motion), dt));
+    }
     state.seen = true;
     return state.figure;
+}
+
+float FigureAnimator::Ease(float rate, float dt) {
+    // Every figure of a frame, and most frames, ease at the same rate over the same step.
+    if (rate != easedRate_ || dt != easedStep_) {
+        easedRate_ = rate;
+        easedStep_ = dt;
+        eased_ = 1.0f - std::exp(-rate * std::max(dt, 0.0f));
+    }
+    return eased_;
 }
 
 void FigureAnimator::Sweep() {

@@ -35,7 +35,14 @@ class FigureAnimator {
         bool seen = false;
     };
 
+    // How far a figure easing at `rate` per second moves toward its motion's pose in `dt`.
+    float Ease(float rate, float dt);
+
     // Looked up by address only; nothing walks this map in an order that matters.
     std::unordered_map<const GameObject*, State> states_;
     int figuresSeen_ = 0;
+    // The last ease worked out, with its rate and time step.
+    float easedRate_ = -1.0f;
+    float easedStep_ = 0.0f;
+    float eased_ = 0.0f;
 };

@@ -10,7 +10,7 @@
 #include "render/ShapeInstance.h"
 
 // Figures posed on the GPU: each frame hands over only where each figure stands and how its
-// joints are turned, and the figure program turns each part's joint and carries it along, the
+// joints are turned, and the figure pose program turns each part's joint and carries it along, the
 // way FigureBuilder::Place does. A figure is a row of texels of the figure texture:
 //   0-2  the top three rows of its object's matrix, scaled to the figure's height
 //   3    the body's step from the anchor to its pivot (xyz) and the pivot's height (w)

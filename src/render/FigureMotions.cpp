@@ -1,8 +1,8 @@
 #include "render/FigureMotions.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include <glm/gtc/constants.hpp>
 
@@ -88,6 +88,7 @@ FigurePose Carried(int style, double time) {
 
 // The pose button's three looks, told apart by their outline from behind at phone size.
 void HoldPosture(int posture, double time, FigurePose& pose) {
+    if (posture == 0) return;
     const float wave = Wave(time, 1.6);
     if (posture == 1) {
         Both(pose.shoulderPitch, 168.0f);
@@ -260,11 +261,43 @@ FigurePose Dance(int variant, double time) {
     return pose;
 }
 
-bool Any(const Animator& animator, std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names) {
-        if (animator.GetBool(name)) return true;
+// The bools a motion is chosen by, in the order the more dramatic wins.
+enum Flag : unsigned {
+    kCaer = 1u << 0,
+    kRodar = 1u << 1,
+    kCaerHaciaDelante = 1u << 2,
+    kCaerseDeEspaldas = 1u << 3,
+    kSlide = 1u << 4,
+    kSentarse = 1u << 5,
+    kBailar = 1u << 6,
+    kCorrer = 1u << 7,
+    kCaminar = 1u << 8,
+    kCargada = 1u << 9
+};
+
+constexpr std::pair<std::string_view, unsigned> kFlags[] = {{"Caer", kCaer},
+                                                            {"Rodar", kRodar},
+                                                            {"CaerHaciaDelante", kCaerHaciaDelante},
+                                                            {"CaerseDeEspaldas", kCaerseDeEspaldas},
+                                                            {"Slide", kSlide},
+                                                            {"Sentarse", kSentarse},
+                                                            {"Bailar", kBailar},
+                                                            {"Correr", kCorrer},
+                                                            {"Caminar", kCaminar},
+                                                            {"Walk", kCaminar},
+                                                            {"Andar", kCaminar},
+                                                            {"Cargada", kCargada}};
+
+// Which of them are on, read in one pass over the few the Animator holds (most are off).
+unsigned FlagsOn(const Animator& animator) {
+    unsigned on = 0;
+    for (const auto& [name, value] : animator.bools.entries()) {
+        if (!value) continue;
+        for (const auto& [flag, bit] : kFlags) {
+            if (name == flag) on |= bit;
+        }
     }
-    return false;
+    return on;
 }
 
 }  // namespace
@@ -273,16 +306,17 @@ MotionChoice FigureMotions::Choose(const Animator* animator, bool carried, bool 
     if (animator == nullptr) return {walking ? Motion::Walk : Motion::Stand, 0};
     if (!animator->enabled()) return {Motion::Limp, 0};
     const int dance = animator->GetInteger("pose");
-    if (animator->GetBool("Caer")) return {Motion::Flail, 0};
-    if (animator->GetBool("Rodar")) return {Motion::Roll, 0};
-    if (animator->GetBool("CaerHaciaDelante")) return {Motion::FallForward, 0};
-    if (animator->GetBool("CaerseDeEspaldas")) return {Motion::FallBackward, 0};
-    if (animator->GetBool("Slide")) return {Motion::Slide, 0};
-    if (animator->GetBool("Sentarse")) return {Motion::Sit, 0};
-    if (animator->GetBool("Bailar") || dance > 0) return {Motion::Dance, dance > 0 ? dance : 1};
-    if (animator->GetBool("Correr")) return {Motion::Run, 0};
-    if (walking || Any(*animator, {"Caminar", "Walk", "Andar"})) return {Motion::Walk, 0};
-    if (carried || animator->GetBool("Cargada")) {
+    const unsigned on = FlagsOn(*animator);
+    if (on & kCaer) return {Motion::Flail, 0};
+    if (on & kRodar) return {Motion::Roll, 0};
+    if (on & kCaerHaciaDelante) return {Motion::FallForward, 0};
+    if (on & kCaerseDeEspaldas) return {Motion::FallBackward, 0};
+    if (on & kSlide) return {Motion::Slide, 0};
+    if (on & kSentarse) return {Motion::Sit, 0};
+    if ((on & kBailar) || dance > 0) return {Motion::Dance, dance > 0 ? dance : 1};
+    if (on & kCorrer) return {Motion::Run, 0};
+    if (walking || (on & kCaminar)) return {Motion::Walk, 0};
+    if (carried || (on & kCargada)) {
         return {Motion::Carried, animator->GetInteger("carga"), animator->GetInteger("postura")};
     }
     return {Motion::Stand, 0};

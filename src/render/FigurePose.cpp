@@ -14,26 +14,24 @@ std::array<float, 2> Mix(const std::array<float, 2>& a, const std::array<float, 
 
 }  // namespace
 
-FigurePose FigurePose::Blend(const FigurePose& from, const FigurePose& to, float t) {
-    FigurePose pose;
-    pose.offset = glm::mix(from.offset, to.offset, t);
-    pose.pivot = Mix(from.pivot, to.pivot, t);
-    pose.pitch = Mix(from.pitch, to.pitch, t);
-    pose.roll = Mix(from.roll, to.roll, t);
-    pose.yaw = Mix(from.yaw, to.yaw, t);
-    pose.toGround = Mix(from.toGround, to.toGround, t);
-    pose.spin = to.spin;
-    pose.spinePitch = Mix(from.spinePitch, to.spinePitch, t);
-    pose.spineRoll = Mix(from.spineRoll, to.spineRoll, t);
-    pose.spineYaw = Mix(from.spineYaw, to.spineYaw, t);
-    pose.headPitch = Mix(from.headPitch, to.headPitch, t);
-    pose.headRoll = Mix(from.headRoll, to.headRoll, t);
-    pose.hipPitch = Mix(from.hipPitch, to.hipPitch, t);
-    pose.hipRoll = Mix(from.hipRoll, to.hipRoll, t);
-    pose.knee = Mix(from.knee, to.knee, t);
-    pose.shoulderPitch = Mix(from.shoulderPitch, to.shoulderPitch, t);
-    pose.shoulderRoll = Mix(from.shoulderRoll, to.shoulderRoll, t);
-    pose.shoulderTwist = Mix(from.shoulderTwist, to.shoulderTwist, t);
-    pose.elbow = Mix(from.elbow, to.elbow, t);
-    return pose;
+void FigurePose::EaseToward(const FigurePose& to, float t) {
+    offset = glm::mix(offset, to.offset, t);
+    pivot = Mix(pivot, to.pivot, t);
+    pitch = Mix(pitch, to.pitch, t);
+    roll = Mix(roll, to.roll, t);
+    yaw = Mix(yaw, to.yaw, t);
+    toGround = Mix(toGround, to.toGround, t);
+    spin = to.spin;
+    spinePitch = Mix(spinePitch, to.spinePitch, t);
+    spineRoll = Mix(spineRoll, to.spineRoll, t);
+    spineYaw = Mix(spineYaw, to.spineYaw, t);
+    headPitch = Mix(headPitch, to.headPitch, t);
+    headRoll = Mix(headRoll, to.headRoll, t);
+    hipPitch = Mix(hipPitch, to.hipPitch, t);
+    hipRoll = Mix(hipRoll, to.hipRoll, t);
+    knee = Mix(knee, to.knee, t);
+    shoulderPitch = Mix(shoulderPitch, to.shoulderPitch, t);
+    shoulderRoll = Mix(shoulderRoll, to.shoulderRoll, t);
+    shoulderTwist = Mix(shoulderTwist, to.shoulderTwist, t);
+    elbow = Mix(elbow, to.elbow, t);
 }

@@ -34,6 +34,6 @@ struct FigurePose {
     std::array<float, 2> shoulderTwist{};
     std::array<float, 2> elbow{};
 
-    // `t` of the way from `from` to `to`.
-    static FigurePose Blend(const FigurePose& from, const FigurePose& to, float t);
+    // Moves the pose `t` of the way to `to`.
+    void EaseToward(const FigurePose& to, float t);
 };

@@ -70,6 +70,11 @@ void GlMesh::SetInstances(const void* data, std::size_t count) {
                  GL_STREAM_DRAW);
 }
 
+unsigned int GlMesh::ReserveInstances(std::size_t count) {
+    SetInstances(nullptr, count);
+    return instanceBuffer_;
+}
+
 void GlMesh::Draw(RenderStats& stats) const {
     if (indexCount_ == 0) return;
     glBindVertexArray(vertexArray_);

@@ -20,6 +20,9 @@ class GlMesh {
     // Each instance is `vec4Count` vec4s (a mat4 takes four).
     void EnableInstances(int vec4Count);
     void SetInstances(const void* data, std::size_t count);
+    // Room for `count` instances that the GPU writes itself (transform feedback), into the
+    // buffer it hands back.
+    unsigned int ReserveInstances(std::size_t count);
 
     void Draw(RenderStats& stats) const;
     void DrawInstanced(std::size_t count, RenderStats& stats) const;

@@ -50,13 +50,17 @@ GlProgram::~GlProgram() {
 }
 
 void GlProgram::Start(const std::string& name, const std::string& vertexSource,
-                      const std::string& fragmentSource) {
+                      const std::string& fragmentSource, const std::vector<const char*>& captured) {
     name_ = name;
     vertex_ = Compile(GL_VERTEX_SHADER, vertexSource);
     fragment_ = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     linking_ = glCreateProgram();
     glAttachShader(linking_, vertex_);
     glAttachShader(linking_, fragment_);
+    if (!captured.empty()) {
+        glTransformFeedbackVaryings(linking_, static_cast<GLsizei>(captured.size()),
+                                    captured.data(), GL_INTERLEAVED_ATTRIBS);
+    }
     glLinkProgram(linking_);
 }
 

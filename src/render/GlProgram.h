@@ -16,8 +16,9 @@ class GlProgram {
 
     // Hands both shaders to the driver and links them, without waiting to hear how that went:
     // a driver that compiles elsewhere (a browser's, in its GPU process) goes on meanwhile.
+    // `captured`: the vertex outputs that transform feedback writes, interleaved in this order.
     void Start(const std::string& name, const std::string& vertexSource,
-               const std::string& fragmentSource);
+               const std::string& fragmentSource, const std::vector<const char*>& captured = {});
     // Waits for the link. Empty on success; otherwise what the driver said, naming the program.
     std::string Finish();
     void Use() const;

@@ -17,37 +17,24 @@
 namespace {
 
 constexpr int kShapeInstanceVec4s = 6;
-constexpr int kFigureInstanceVec4s = 3;
-static_assert(sizeof(FigureInstance) == kFigureInstanceVec4s * sizeof(glm::vec4));
-// What the figure program reads of each figure.
+static_assert(sizeof(ShapeInstance) == kShapeInstanceVec4s * sizeof(glm::vec4));
+// What the figure pose program reads of each figure.
 static_assert(FigureDraw::kTexelsPerFigure == 13 && FigureDraw::kPartCodesPerFigure == 16);
 constexpr int kBillboardVec4s = 3;
 
-std::string Source(const char* body, bool lit, bool placed = false) {
+std::string Source(const char* body, bool lit) {
     std::string source = shader_source::kHeader;
     if (lit) source += shader_source::kLighting;
-    if (placed) source += shader_source::kPlacement;
     return source + body;
 }
 
-// One instanced draw per primitive that has instances.
-template <typename Instance>
-void DrawEach(std::array<GlMesh, kShapeCount>& meshes,
-              const std::array<std::vector<Instance>, kShapeCount>& lists, RenderStats& stats) {
-    for (int i = 0; i < kShapeCount; ++i) {
-        const auto& list = lists[static_cast<std::size_t>(i)];
-        if (list.empty()) continue;
-        // A plane is seen from both sides; closed shapes only from outside.
-        if (static_cast<MeshShape>(i) == MeshShape::Plane) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-        }
-        GlMesh& mesh = meshes[static_cast<std::size_t>(i)];
-        mesh.SetInstances(list.data(), list.size());
-        mesh.DrawInstanced(list.size(), stats);
+// A plane is seen from both sides; closed shapes only from outside.
+void CullFor(int shape) {
+    if (static_cast<MeshShape>(shape) == MeshShape::Plane) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
     }
-    glDisable(GL_CULL_FACE);
 }
 
 MeshData BillboardQuad() {
@@ -80,19 +67,24 @@ std::string Renderer::Init(const std::string& fontAtlas) {
 
 std::vector<Renderer::ProgramSource> Renderer::Programs() {
     using namespace shader_source;
-    return {{shapeProgram_, "shape", kShapeVertex, kShapeFragment, true, true},
-            {figureProgram_, "figure", kFigureVertex, kShapeFragment, true, true},
-            {surfaceProgram_, "surface", kShapeVertex, kSurfaceFragment, true, true},
-            {trackProgram_, "track", kTrackVertex, kTrackFragment, true, false},
-            {shadowProgram_, "shadow", kShapeVertex, kShadowFragment, false, true},
-            {skyProgram_, "sky", kSkyVertex, kSkyFragment, false, false},
-            {particleProgram_, "particle", kParticleVertex, kParticleFragment, false, false},
-            {uiProgram_, "ui", kUiVertex, kUiFragment, false, false}};
+    return {{shapeProgram_, "shape", kShapeVertex, kShapeFragment, true},
+            {figurePoseProgram_,
+             "figure pose",
+             kFigurePoseVertex,
+             kDiscardFragment,
+             false,
+             {"oModel0", "oModel1", "oModel2", "oModel3", "oSize", "oColor"}},
+            {surfaceProgram_, "surface", kShapeVertex, kSurfaceFragment, true},
+            {trackProgram_, "track", kTrackVertex, kTrackFragment, true},
+            {shadowProgram_, "shadow", kShapeVertex, kShadowFragment, false},
+            {skyProgram_, "sky", kSkyVertex, kSkyFragment, false},
+            {particleProgram_, "particle", kParticleVertex, kParticleFragment, false},
+            {uiProgram_, "ui", kUiVertex, kUiFragment, false}};
 }
 
 std::string Renderer::Start(const std::string& fontAtlas) {
     for (const auto& p : Programs()) {
-        p.program.Start(p.name, Source(p.vertex, false, p.placed), Source(p.fragment, p.lit));
+        p.program.Start(p.name, Source(p.vertex, false), Source(p.fragment, p.lit), p.captured);
     }
     // Sends the shaders on their way now rather than with the first frame.
     glFlush();
@@ -102,8 +94,9 @@ std::string Renderer::Start(const std::string& fontAtlas) {
         shapes_[static_cast<std::size_t>(i)].Upload(mesh);
         shapes_[static_cast<std::size_t>(i)].EnableInstances(kShapeInstanceVec4s);
         figureShapes_[static_cast<std::size_t>(i)].Upload(mesh);
-        figureShapes_[static_cast<std::size_t>(i)].EnableInstances(kFigureInstanceVec4s);
+        figureShapes_[static_cast<std::size_t>(i)].EnableInstances(kShapeInstanceVec4s);
     }
+    poser_.Init();
     disc_.Upload(PrimitiveMeshes::Disc(24));
     disc_.EnableInstances(kShapeInstanceVec4s);
     billboard_.Upload(BillboardQuad());
@@ -149,7 +142,7 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     shapeProgram_.Use();
     SetLight(shapeProgram_, view, viewProj);
     DrawShapes(frame_.opaque, Blending::Off);
-    DrawFigures(view, viewProj);
+    DrawFigures();
     trackProgram_.Use();
     SetLight(trackProgram_, view, viewProj);
     tracks_.Draw(trackProgram_, stats_);
@@ -236,20 +229,39 @@ void Renderer::DrawShapes(ShapeLists& lists, Blending blending) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(blending == Blending::KeepDepth ? GL_TRUE : GL_FALSE);
     }
-    DrawEach(shapes_, lists.byShape, stats_);
+    for (int i = 0; i < kShapeCount; ++i) {
+        const auto& list = lists.byShape[static_cast<std::size_t>(i)];
+        if (list.empty()) continue;
+        CullFor(i);
+        GlMesh& mesh = shapes_[static_cast<std::size_t>(i)];
+        mesh.SetInstances(list.data(), list.size());
+        mesh.DrawInstanced(list.size(), stats_);
+    }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::DrawFigures(const CameraView& view, const glm::mat4& viewProj) {
+// Each part posed once on the GPU into a shape's instance, then drawn as the shapes are.
+void Renderer::DrawFigures() {
     const FigureDraw& figures = frame_.figures;
     if (figures.figures() == 0) return;
-    figureProgram_.Use();
-    SetLight(figureProgram_, view, viewProj);
+    figurePoseProgram_.Use();
     poses_.Upload(figures.texels, FigureDraw::kTexelsPerFigure);
     poses_.Bind(0);
-    figureProgram_.SetTextureUnit("uFigures", 0);
-    DrawEach(figureShapes_, figures.byShape, stats_);
+    figurePoseProgram_.SetTextureUnit("uFigures", 0);
+    for (std::size_t i = 0; i < figures.byShape.size(); ++i) {
+        const auto& parts = figures.byShape[i];
+        poser_.Pose(parts.data(), parts.size(), figureShapes_[i], stats_);
+    }
+    shapeProgram_.Use();
+    for (int i = 0; i < kShapeCount; ++i) {
+        const std::size_t count = figures.byShape[static_cast<std::size_t>(i)].size();
+        if (count == 0) continue;
+        CullFor(i);
+        figureShapes_[static_cast<std::size_t>(i)].DrawInstanced(count, stats_);
+    }
+    glDisable(GL_CULL_FACE);
 }
 
 void Renderer::DrawShadows(const glm::mat4& viewProj) {

@@ -10,6 +10,7 @@
 #include "render/BootScreen.h"
 #include "render/CouplePicture.h"
 #include "render/FontAtlas.h"
+#include "render/GlFigurePoser.h"
 #include "render/GlFloatTexture.h"
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
@@ -75,8 +76,8 @@ class Renderer {
         const char* vertex;
         const char* fragment;
         bool lit;
-        // Its vertex program places primitives (see kPlacement).
-        bool placed;
+        // What transform feedback writes of its vertex outputs.
+        std::vector<const char*> captured{};
     };
     std::vector<ProgramSource> Programs();
 
@@ -86,14 +87,14 @@ class Renderer {
     void SetLight(GlProgram& program, const CameraView& view, const glm::mat4& viewProj);
     void DrawSky(const CameraView& view, const glm::mat4& viewProj);
     void DrawShapes(ShapeLists& lists, Blending blending);
-    void DrawFigures(const CameraView& view, const glm::mat4& viewProj);
+    void DrawFigures();
     void DrawShadows(const glm::mat4& viewProj);
     void DrawParticles(const glm::mat4& viewProj, const CameraView& view);
     // Over the UI: each card's couple in its own small view.
     void DrawCards(const Letterbox& box);
 
     GlProgram shapeProgram_;
-    GlProgram figureProgram_;
+    GlProgram figurePoseProgram_;
     GlProgram surfaceProgram_;
     GlProgram trackProgram_;
     GlProgram shadowProgram_;
@@ -101,9 +102,10 @@ class Renderer {
     GlProgram particleProgram_;
     GlProgram uiProgram_;
     std::array<GlMesh, kShapeCount> shapes_;
-    // The same primitives with a figure part's instance.
+    // The same primitives, their instances the figures' parts as the GPU posed them.
     std::array<GlMesh, kShapeCount> figureShapes_;
     GlFloatTexture poses_;
+    GlFigurePoser poser_;
     GlMesh disc_;
     GlMesh billboard_;
     GlMesh screen_;

@@ -69,6 +69,13 @@ ShapeInstance BlobShadow(const glm::vec3& foot, float radius, float strength) {
     return shadow;
 }
 
+// Squared distances order the instances as the distances do and need no root.
+float DistanceKey(const ShapeInstance& instance, const glm::vec3& eye, bool farFirst) {
+    const glm::vec3 d = glm::vec3(instance.model[3]) - eye;
+    const float key = glm::dot(d, d);
+    return farFirst ? -key : key;
+}
+
 // A limp body keeps its place and heading but not the tumbling of its physics body, so that it
 // lands on its back instead of on its head.
 glm::mat4 Upright(const glm::mat4& world) {
@@ -83,20 +90,16 @@ glm::mat4 Upright(const glm::mat4& world) {
 
 }  // namespace
 
-void FrameDraw::Clear() {
-    opaque.Clear();
-    figures.Clear();
-    surfaces.Clear();
-    backdrop.clear();
-    transparent.Clear();
-    shadows.clear();
-    particles.clear();
-}
-
 void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
                              const TrackDrawer& tracks, const glm::vec3& eye, float dt,
                              FrameDraw& out) {
-    out.Clear();
+    out.figures.Clear();
+    out.backdrop.clear();
+    out.shadows.clear();
+    out.particles.clear();
+    Begin(out.opaque, orders_[0]);
+    Begin(out.surfaces, orders_[1]);
+    Begin(out.transparent, orders_[2]);
     if (tracks.generation() != tracksSeen_) {
         ground_.ClearTracks();
         for (const TrackDrawer::Built& track : tracks.built())
@@ -320,45 +323,128 @@ void SceneCollector::AddSea(const TrackDrawer& tracks, const glm::vec3& eye, Fra
     out.backdrop.push_back(sea);
 }
 
+void SceneCollector::Begin(ShapeLists& lists, const Orders& last) {
+    for (std::size_t shape = 0; shape < lists.byShape.size(); ++shape) {
+        const Sorting& sorting = last[shape];
+        std::vector<ShapeInstance>& list = lists.byShape[shape];
+        const bool kept = !list.empty() && list.size() == sorting.order.size() &&
+                          sorting.places.size() == list.size();
+        if (!kept) list.clear();
+        lists.places[shape] = {kept ? sorting.places.data() : nullptr,
+                               kept ? static_cast<std::uint32_t>(sorting.places.size()) : 0u, 0u};
+    }
+}
+
 // From one frame to the next the scene moves little, so each list starts from the order its
-// instances took last time and an insertion sort has next to nothing to move. Squared distances
-// order the instances as the distances do and need no root.
+// instances took last time and an insertion sort has next to nothing to move.
 void SceneCollector::SortByDistance(ShapeLists& lists, Orders& last, const glm::vec3& eye,
                                     bool farFirst) {
     for (std::size_t shape = 0; shape < lists.byShape.size(); ++shape) {
         std::vector<ShapeInstance>& list = lists.byShape[shape];
-        std::vector<std::uint32_t>& order = last[shape].order;
-        std::vector<ShapeInstance>& sorted = last[shape].into;
-        const auto count = static_cast<std::uint32_t>(list.size());
-        keys_.resize(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const glm::vec3 d = glm::vec3(list[i].model[3]) - eye;
-            const float key = glm::dot(d, d);
-            keys_[i] = farFirst ? -key : key;
+        Sorting& sorting = last[shape];
+        std::vector<std::uint32_t>& order = sorting.order;
+        const bool placed = lists.places[shape].at != nullptr;
+        const std::uint32_t count =
+            placed ? lists.places[shape].added : static_cast<std::uint32_t>(list.size());
+        lists.places[shape] = {};
+        if (count == 0) {
+            list.clear();
+            order.clear();
+            sorting.places.clear();
+            continue;
         }
-        if (order.size() != count) {
-            order.resize(count);
+        // Added straight into last frame's order, each one in its place: keyed where it stands.
+        if (placed && count == order.size()) {
+            if (keys_.size() < count) keys_.resize(count);
             for (std::uint32_t i = 0; i < count; ++i)
-                order[i] = i;
+                keys_[i] = DistanceKey(list[i], eye, farFirst);
+            if (count >= 2 && !SortInPlace(list, order)) {
+                // What the insertion sort left, in the order of adding, sorted whole.
+                std::vector<ShapeInstance>& added = sorting.added;
+                added.resize(count);
+                ranked_.resize(count);
+                for (std::uint32_t i = 0; i < count; ++i) {
+                    added[order[i]] = list[i];
+                    ranked_[order[i]] = keys_[i];
+                }
+                std::sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+                    return ranked_[a] < ranked_[b];
+                });
+                for (std::uint32_t i = 0; i < count; ++i)
+                    list[i] = added[order[i]];
+            }
+        } else {
+            if (placed) {
+                // More or fewer than last frame: the ones added into places go back into the
+                // order of adding, as a list filled in order would have them.
+                std::vector<ShapeInstance>& added = sorting.added;
+                const std::vector<std::uint32_t>& places = sorting.places;
+                const auto kept = static_cast<std::uint32_t>(places.size());
+                added.resize(count);
+                for (std::uint32_t i = 0; i < count; ++i)
+                    added[i] = list[i < kept ? places[i] : i];
+                list.swap(added);
+            }
+            SortAdded(list, sorting, eye, farFirst);
         }
-        if (count < 2) continue;
-        // A list whose make-up changed could cost an insertion sort the square of its length.
-        std::size_t moves = 0;
-        for (std::uint32_t i = 1; i < count && moves <= 4 * count; ++i) {
-            const std::uint32_t at = order[i];
-            const float key = keys_[at];
-            std::uint32_t j = i;
-            for (; j > 0 && key < keys_[order[j - 1]]; --j, ++moves)
-                order[j] = order[j - 1];
-            order[j] = at;
-        }
-        if (moves > 4 * count) {
-            std::sort(order.begin(), order.end(),
-                      [this](std::uint32_t a, std::uint32_t b) { return keys_[a] < keys_[b]; });
-        }
-        sorted.resize(count);
+        sorting.places.resize(count);
         for (std::uint32_t i = 0; i < count; ++i)
-            sorted[i] = list[order[i]];
-        list.swap(sorted);
+            sorting.places[order[i]] = i;
     }
+}
+
+bool SceneCollector::SortInPlace(std::vector<ShapeInstance>& list,
+                                 std::vector<std::uint32_t>& order) {
+    const auto count = static_cast<std::uint32_t>(list.size());
+    std::size_t moves = 0;
+    for (std::uint32_t i = 1; i < count && moves <= 4 * count; ++i) {
+        const float key = keys_[i];
+        if (!(key < keys_[i - 1])) continue;
+        const ShapeInstance instance = list[i];
+        const std::uint32_t at = order[i];
+        std::uint32_t j = i;
+        for (; j > 0 && key < keys_[j - 1]; --j, ++moves) {
+            keys_[j] = keys_[j - 1];
+            list[j] = list[j - 1];
+            order[j] = order[j - 1];
+        }
+        keys_[j] = key;
+        list[j] = instance;
+        order[j] = at;
+    }
+    return moves <= 4 * count;
+}
+
+void SceneCollector::SortAdded(std::vector<ShapeInstance>& list, Sorting& sorting,
+                               const glm::vec3& eye, bool farFirst) {
+    std::vector<std::uint32_t>& order = sorting.order;
+    const auto count = static_cast<std::uint32_t>(list.size());
+    if (keys_.size() < count) keys_.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        keys_[i] = DistanceKey(list[i], eye, farFirst);
+    if (order.size() != count) {
+        order.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            order[i] = i;
+    }
+    if (count < 2) return;
+    // A list whose make-up changed could cost an insertion sort the square of its length.
+    std::size_t moves = 0;
+    for (std::uint32_t i = 1; i < count && moves <= 4 * count; ++i) {
+        const std::uint32_t at = order[i];
+        const float key = keys_[at];
+        std::uint32_t j = i;
+        for (; j > 0 && key < keys_[order[j - 1]]; --j, ++moves)
+            order[j] = order[j - 1];
+        order[j] = at;
+    }
+    if (moves > 4 * count) {
+        std::sort(order.begin(), order.end(),
+                  [this](std::uint32_t a, std::uint32_t b) { return keys_[a] < keys_[b]; });
+    }
+    std::vector<ShapeInstance>& sorted = sorting.added;
+    sorted.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        sorted[i] = list[order[i]];
+    list.swap(sorted);
 }

@@ -36,8 +36,6 @@ struct FrameDraw {
     ShapeLists transparent;
     std::vector<ShapeInstance> shadows;
     std::vector<Billboard> particles;
-
-    void Clear();
 };
 
 // Reads the scene (never writes it) and turns it into instances.
@@ -105,14 +103,26 @@ class SceneCollector {
     // `strength` 0..1: fainter for what hangs higher above the ground.
     void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out) const;
     void AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const;
-    // Where each instance of a list went last frame, and the storage the list is sorted into
-    // (the list's own of the last frame, already as long as it was), by shape.
+    // A list's last frame, by shape: which added instance (by the order of adding) stood at each
+    // place once sorted and the place of each added one; and room for a list's instances in the
+    // order of adding.
     struct Sorting {
         std::vector<std::uint32_t> order;
-        std::vector<ShapeInstance> into;
+        std::vector<std::uint32_t> places;
+        std::vector<ShapeInstance> added;
     };
     using Orders = std::array<Sorting, kShapeCount>;
+    // A list whose instances are all still there takes this frame's into the places of the
+    // last one's; any other starts empty.
+    static void Begin(ShapeLists& lists, const Orders& last);
     void SortByDistance(ShapeLists& lists, Orders& last, const glm::vec3& eye, bool farFirst);
+    // Sorts a list that is in its last frame's order by keys_ (its instances' in place), moving
+    // an instance only when it passes another; false once it has moved too many.
+    bool SortInPlace(std::vector<ShapeInstance>& list, std::vector<std::uint32_t>& order);
+    // Sorts a list in the order of adding, starting from last frame's order, and leaves this
+    // frame's in `sorting`.
+    void SortAdded(std::vector<ShapeInstance>& list, Sorting& sorting, const glm::vec3& eye,
+                   bool farFirst);
 
     FigureAnimator figures_;
     GroundProbe ground_;
@@ -133,4 +143,6 @@ class SceneCollector {
     // Opaque, surfaces, see-through.
     std::array<Orders, 3> orders_;
     std::vector<float> keys_;
+    // Keys by the order of adding, for a list sorted whole.
+    std::vector<float> ranked_;
 };

@@ -36,13 +36,13 @@ void SceneIndex::Sync(const Engine& engine) {
     if (engine.layout() != layout_ && !Current(engine)) Rebuild(engine);
     layout_ = engine.layout();
     ++frame_;
-    for (const std::uint32_t at : drawn_) {
-        Entry& entry = entries_[at];
-        for (Shape& shape : entry.shapes) {
-            if (shape.renderer->shape == shape.shape) continue;
-            shape.shape = shape.renderer->shape;
-            shape.surface = SurfaceOf(*entry.object, *shape.renderer);
-        }
+    for (Watched& watched : watched_) {
+        if (watched.renderer->shape == watched.shape) continue;
+        watched.shape = watched.renderer->shape;
+        Entry& entry = entries_[watched.entry];
+        Shape& shape = entry.shapes[watched.index];
+        shape.shape = watched.shape;
+        shape.surface = SurfaceOf(*entry.object, *shape.renderer);
     }
 }
 
@@ -126,10 +126,15 @@ void SceneIndex::Rebuild(const Engine& engine) {
     }
     entries_ = std::move(next);
     drawn_.clear();
+    watched_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        ReadAbove(entries_[i]);
-        if (!entries_[i].shapes.empty() || !entries_[i].effects.empty())
-            drawn_.push_back(static_cast<std::uint32_t>(i));
+        Entry& entry = entries_[i];
+        ReadAbove(entry);
+        const auto at = static_cast<std::uint32_t>(i);
+        if (!entry.shapes.empty() || !entry.effects.empty()) drawn_.push_back(at);
+        for (std::uint32_t shape = 0; shape < entry.shapes.size(); ++shape)
+            watched_.push_back(
+                {entry.shapes[shape].renderer, entry.shapes[shape].shape, at, shape});
     }
     // The scene order moved under them.
     placed_.assign(entries_.size(), Placed{});

@@ -96,6 +96,15 @@ class SceneIndex {
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> drawn_;
+    // Every shape of the scene in one list, with the primitive it was last read with: a frame
+    // finds the few a script changed without walking the entries.
+    struct Watched {
+        const MeshRenderer* renderer;
+        MeshShape shape;
+        std::uint32_t entry;
+        std::uint32_t index;
+    };
+    std::vector<Watched> watched_;
     // Where an object stood when its world matrix was last worked out.
     struct Placed {
         glm::vec3 position{0.0f};

@@ -30,19 +30,26 @@ vec3 Haze(vec3 color, vec3 world) {
 }
 )";
 
-const char* const kPlacement = R"(
+const char* const kShapeVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aTag;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iSize;
+layout(location = 9) in vec4 iColor;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out float vKind;
 out vec2 vUv;
-void Place(mat4 model, vec4 sizeAndKind, vec4 color) {
-    vec3 size = sizeAndKind.xyz;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec3 size = iSize.xyz;
     vec3 p = aPos * size;
     vec3 normalScale = size;
     if (aTag != 0.0) {
@@ -54,31 +61,26 @@ void Place(mat4 model, vec4 sizeAndKind, vec4 color) {
     vec4 world = model * vec4(p, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(model) * (aNormal / max(normalScale, vec3(1e-4)));
-    vColor = color;
-    vKind = sizeAndKind.w;
+    vColor = iColor;
+    vKind = iSize.w;
     vUv = aUv;
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* const kShapeVertex = R"(
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iSize;
-layout(location = 9) in vec4 iColor;
-void main() {
-    Place(mat4(iModel0, iModel1, iModel2, iModel3), iSize, iColor);
-}
-)";
-
-const char* const kFigureVertex = R"(
-layout(location = 4) in vec4 iPlace;
-layout(location = 5) in vec4 iSize;
-layout(location = 6) in vec4 iColor;
+const char* const kFigurePoseVertex = R"(
+layout(location = 0) in vec4 aPlace;
+layout(location = 1) in vec4 aSize;
+layout(location = 2) in vec4 aColor;
 // A figure a row (see FigureDraw).
 uniform highp sampler2D uFigures;
+// A shape's instance, captured.
+out vec4 oModel0;
+out vec4 oModel1;
+out vec4 oModel2;
+out vec4 oModel3;
+out vec4 oSize;
+out vec4 oColor;
 
 void Move(inout mat4 m, vec3 by) {
     m[3] += m[0] * by.x + m[1] * by.y + m[2] * by.z;
@@ -102,7 +104,7 @@ void TurnZ(inout mat4 m, float degrees) {
 }
 
 void main() {
-    int code = int(iPlace.w);
+    int code = int(aPlace.w);
     int figure = code / 16;
     int joint = code - figure * 16;
     vec4 t[13];
@@ -149,9 +151,20 @@ void main() {
             }
         }
     }
-    mat4 model = m;
-    model[3] = m * vec4(iPlace.xyz, 1.0);
-    Place(model, iSize, iColor);
+    oModel0 = m[0];
+    oModel1 = m[1];
+    oModel2 = m[2];
+    oModel3 = m * vec4(aPlace.xyz, 1.0);
+    oSize = aSize;
+    oColor = aColor;
+    gl_Position = vec4(0.0);
+}
+)";
+
+const char* const kDiscardFragment = R"(
+out vec4 outColor;
+void main() {
+    outColor = vec4(0.0);
 }
 )";
 

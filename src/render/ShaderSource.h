@@ -1,19 +1,18 @@
 #pragma once
 
 // The GLSL ES 3.00 programs of the renderer, each put together as kHeader + (kLighting for the
-// world's fragment programs, kPlacement for the shape and figure vertex programs) + its own body.
-// The world shares one light: a sun with a soft wrap, a sky-to-ground ambient, a faint rim and
-// distance haze toward the sky's horizon colour.
+// world's fragment programs) + its own body. The world shares one light: a sun with a soft wrap,
+// a sky-to-ground ambient, a faint rim and distance haze toward the sky's horizon colour.
 namespace shader_source {
 
 extern const char* const kHeader;
 extern const char* const kLighting;
 
-// What the shape and figure vertex programs share: a primitive of a size placed by a matrix.
-extern const char* const kPlacement;
 extern const char* const kShapeVertex;
-// Characters: each part carried along by its joint, posed from a texture (see FigureDraw).
-extern const char* const kFigureVertex;
+// Characters: each part (one point) carried along by its joint, posed from a texture (see
+// FigureDraw), captured as a shape's instance; nothing is drawn (kDiscardFragment).
+extern const char* const kFigurePoseVertex;
+extern const char* const kDiscardFragment;
 extern const char* const kShapeFragment;
 // Water and mud, told apart by the instance's surface look.
 extern const char* const kSurfaceFragment;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,12 +25,29 @@ constexpr int kShapeCount = 5;
 // Instances grouped by primitive, one draw each.
 struct ShapeLists {
     std::array<std::vector<ShapeInstance>, kShapeCount> byShape;
+    // For a list that still holds the last frame's instances in their drawn order: where the
+    // n-th one added this frame goes, so that each is written once, straight into the place it
+    // is likely to keep. None for a list filled in the order of adding.
+    struct Places {
+        const std::uint32_t* at = nullptr;
+        std::uint32_t count = 0;
+        std::uint32_t added = 0;
+    };
+    std::array<Places, kShapeCount> places{};
 
     void Add(MeshShape shape, const ShapeInstance& instance) {
-        byShape[static_cast<int>(shape)].push_back(instance);
+        const auto at = static_cast<std::size_t>(shape);
+        Places& place = places[at];
+        const std::uint32_t n = place.added++;
+        if (n < place.count) {
+            byShape[at][place.at[n]] = instance;
+        } else {
+            byShape[at].push_back(instance);
+        }
     }
     void Clear() {
         for (auto& list : byShape)
             list.clear();
+        places.fill({});
     }
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/track/TrackSystem.h"
 #include "platform/view/Animator.h"
+#include "platform/view/CameraSystem.h"
 #include "platform/view/MeshRenderer.h"
 #include "platform/view/ParticleSystem.h"
 #include "render/FrameCapture.h"
@@ -269,6 +271,59 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
             << step.change;
         EXPECT_FALSE(kept == before) << step.change << " shows";
         before = kept;
+    }
+}
+
+// A figure is posed when it is drawn from the parts it keeps: whatever changes about it shows in
+// the frame of the change, the top's colour on its chest (two thirds of its height up).
+TEST_F(Frames, AFigureShowsEveryChangeInTheFrameItIsMade) {
+    ASSERT_EQ(game.LoadFixture("render/figures.json"), "");
+    GameObject* rival = game.Named("Rival").at(0);
+    const glm::vec3 blue(0.2f, 0.45f, 0.95f);
+    const glm::vec3 green(0.1f, 0.8f, 0.3f);
+    const glm::vec3 red(0.95f, 0.2f, 0.2f);
+    const auto body = [&rival] { return rival->GetComponent<MeshRenderer>(); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        float height;
+        // The chest's colour, or none where nothing is drawn.
+        std::optional<glm::vec3> chest;
+    } steps[] = {
+        {"as made", [] {}, 1.8f, blue},
+        {"a tint", [&] { body()->color = Color(green.r, green.g, green.b); }, 1.8f, green},
+        {"taller", [&] { body()->size.y = 2.6f; }, 2.6f, green},
+        {"switched off", [&] { body()->SetEnabled(false); }, 2.6f, std::nullopt},
+        {"on again in red",
+         [&] {
+             body()->SetEnabled(true);
+             body()->color = Color(red.r, red.g, red.b);
+         },
+         2.6f, red},
+        {"destroyed, another made in its place",
+         [&] {
+             game.engine.Destroy(rival);
+             rival = game.engine.CreateObject("Corredor");
+             rival->transform.localPosition = {2.0f, 0.0f, -6.0f};
+             rival->AddComponent<Animator>();
+             auto* renderer = rival->AddComponent<MeshRenderer>();
+             renderer->shape = MeshShape::Capsule;
+             renderer->size = {0.7f, 1.8f, 0.7f};
+             renderer->color = Color(blue.r, blue.g, blue.b);
+         },
+         1.8f, blue},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        game.Frames(1);
+        const FrameCapture picture = Draw();
+        const glm::vec3 chest =
+            game.engine.cameras().view().WorldToScreenPoint({2.0f, 0.64f * step.height, -6.0f});
+        const glm::vec4 pixel = AtFrame(picture, chest.x, chest.y);
+        for (const glm::vec3& color : {blue, green, red}) {
+            EXPECT_EQ(SameHue(pixel, color), step.chest == color)
+                << step.what << ": " << pixel.r << " " << pixel.g << " " << pixel.b;
+        }
     }
 }
 

@@ -324,6 +324,11 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
          }},
         {44, "the new one moved", [&] { made->transform.localPosition.x = 3.5f; }},
         {48, "its shape", [&] { made->GetComponent<MeshRenderer>()->shape = MeshShape::Sphere; }},
+        {52, "tagged water and made a box of, a surface now",
+         [&] {
+             made->tag = "Water";
+             made->GetComponent<MeshRenderer>()->shape = MeshShape::Box;
+         }},
     };
     SceneIndex index;
     TrackDrawer tracks;
