@@ -165,7 +165,7 @@ void Renderer::Render(Engine& engine, int width, int height, float dt,
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    uiDrawer_.Draw(uiProgram_, uiVertices_, stats_);
+    uiDrawer_.Draw(uiProgram_, ui_.vertices(), overlay_, stats_);
     glDisable(GL_BLEND);
     DrawCards(box);
     glDepthMask(GL_TRUE);
@@ -176,14 +176,16 @@ void Renderer::Prepare(Engine& engine, float dt, const std::optional<SpeakerIcon
     Animate(engine, dt);
     view_ = engine.cameras().view();
     view_.position += feedback_.Shake(view_.rotation);
-    engine.canvas().CollectDrawn(engine.objects(), engine.layout(), drawnUi_);
+    const std::vector<GameObject*>& drawn =
+        engine.canvas().CollectDrawn(engine.objects(), engine.layout());
     const std::uint64_t drawnVersion = engine.canvas().drawnVersion();
-    ui_.Build(drawnUi_, index_, uiVertices_, money_.Pop(drawnUi_, index_), drawnVersion);
-    pictures_.Collect(drawnUi_, index_, Time::time, drawnVersion);
-    money_.AddOverlay(ui_, drawnUi_, index_, uiVertices_);
-    feedback_.AddOverlay(ui_, uiVertices_);
-    boot_.AddOverlay(ui_, uiVertices_);
-    if (speaker) ui_.AddSpeaker(*speaker, uiVertices_);
+    ui_.Build(drawn, index_, money_.Pop(drawn, index_), drawnVersion);
+    pictures_.Collect(drawn, index_, Time::time, drawnVersion);
+    overlay_.clear();
+    money_.AddOverlay(ui_, drawn, index_, overlay_);
+    feedback_.AddOverlay(ui_, overlay_);
+    boot_.AddOverlay(ui_, overlay_);
+    if (speaker) ui_.AddSpeaker(*speaker, overlay_);
 }
 
 void Renderer::Animate(Engine& engine, float dt) {

@@ -123,8 +123,8 @@ class Renderer {
     BootScreen boot_;
     CameraView view_;
     FrameDraw frame_;
-    std::vector<GameObject*> drawnUi_;
-    std::vector<UiVertex> uiVertices_;
+    // Drawn over the UI the builder keeps: what only shows for a while, and the speaker.
+    std::vector<UiVertex> overlay_;
     RenderStats stats_;
     bool ready_ = false;
 };

@@ -25,6 +25,10 @@ constexpr std::uint32_t kImageOn = 4;
 constexpr std::uint32_t kHasText = 8;
 constexpr std::uint32_t kTextOn = 16;
 constexpr std::uint32_t kPressed = 32;
+// What an element's build did, in UiBuilder::marks_.
+constexpr std::uint8_t kKept = 0;
+constexpr std::uint8_t kChanged = 1;
+constexpr std::uint8_t kFlat = 2;
 // The picture or text of an element that has none.
 const std::string kNone;
 
@@ -158,23 +162,22 @@ void UiBuilder::List(const std::vector<GameObject*>& drawn, const SceneIndex& in
 // hangs from it. One that was built so and is so still is the same whatever else changed.
 inline bool UiBuilder::StaysFlat(std::size_t i) const {
     const Element& element = elements_[i];
-    if (element.parent >= 0 && flat_[static_cast<std::size_t>(element.parent)])
+    if (element.parent >= 0 && marks_[static_cast<std::size_t>(element.parent)] == kFlat)
         return element.inputs.parent == element.parent;
     return element.parts.rect != nullptr && (element.inputs.flags & kHasLayout) &&
            element.inputs.layout[11] == 0.0f &&
            element.parts.object->transform.localScale.y == 0.0f;
 }
 
-void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-                      std::vector<UiVertex>& out, UiPop pop, std::uint64_t drawnVersion) {
+void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& index, UiPop pop,
+                      std::uint64_t drawnVersion) {
     const std::size_t before = elements_.size();
     const bool sameList =
         drawnVersion != 0 && drawnVersion == listedVersion_ && drawn.size() == before;
     listedVersion_ = drawnVersion;
     elements_.resize(drawn.size());
     if (!sameList) List(drawn, index);
-    changed_.assign(drawn.size(), 0);
-    flat_.assign(drawn.size(), 0);
+    marks_.assign(drawn.size(), kKept);
     bool anyChanged = drawn.size() != before;
     const bool popping = pop.root != nullptr && pop.scale != 1.0f;
     const glm::vec2 centre =
@@ -189,7 +192,7 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
             continue;
         }
         if (i < before && StaysFlat(i)) {
-            flat_[i] = 1;
+            marks_[i] = kFlat;
             // The same list was built last frame, when all inside this one showed nothing too.
             if (sameList) i += element.inside;
             continue;
@@ -203,11 +206,11 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
         const std::string& sprite = parts.image != nullptr ? parts.image->sprite : kNone;
         const std::string& text = parts.text != nullptr ? parts.text->text : kNone;
         const bool same = i < before && parent != -2 &&
-                          (parent < 0 || !changed_[static_cast<std::size_t>(parent)]) &&
+                          (parent < 0 || marks_[static_cast<std::size_t>(parent)] != kChanged) &&
                           std::memcmp(&inputs, &element.inputs, sizeof inputs) == 0 &&
                           element.sprite == sprite && element.text == text;
         if (same) continue;
-        changed_[i] = 1;
+        marks_[i] = kChanged;
         anyChanged = true;
         element.inputs = inputs;
         element.sprite = sprite;
@@ -218,7 +221,7 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             Element& element = elements_[i];
             const auto first = static_cast<std::uint32_t>(next_.size());
-            if (changed_[i]) {
+            if (marks_[i] == kChanged) {
                 AddElement(element.parts, element.inputs.grow, element.inputs.centre, next_);
             } else {
                 next_.insert(next_.end(), kept_.begin() + element.first,
@@ -229,7 +232,6 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
         }
         kept_.swap(next_);
     }
-    out.assign(kept_.begin(), kept_.end());
 }
 
 std::int32_t UiBuilder::ParentLayout(const GameObject& parent, const SceneIndex& index) const {

@@ -65,8 +65,10 @@ class UiBuilder {
     // `drawnVersion` is the canvas system's for `drawn` (0 when not known): while it stays, the
     // elements are read through what was found of them before. An element of no height that
     // was built so keeps its vertices (none), and so do the elements laid out inside it.
-    void Build(const std::vector<GameObject*>& drawn, const SceneIndex& index,
-               std::vector<UiVertex>& out, UiPop pop = {}, std::uint64_t drawnVersion = 0);
+    void Build(const std::vector<GameObject*>& drawn, const SceneIndex& index, UiPop pop = {},
+               std::uint64_t drawnVersion = 0);
+    // What the last Build made, kept as it is until the next one.
+    const std::vector<UiVertex>& vertices() const { return kept_; }
 
     static Mode ModeOf(const std::string& sprite);
     void AddImage(const Rect& rect, const glm::vec4& color, Mode mode, float fill,
@@ -152,9 +154,9 @@ class UiBuilder {
     std::vector<Element> elements_;
     std::vector<UiVertex> kept_;
     std::vector<UiVertex> next_;
-    std::vector<std::uint8_t> changed_;
-    // The elements that show nothing and were built so.
-    std::vector<std::uint8_t> flat_;
+    // For each element of the list, in this build: kept, made again, or showing nothing as
+    // it was built (kKept, kChanged, kFlat).
+    std::vector<std::uint8_t> marks_;
     // The canvas system's version of the list last built.
     std::uint64_t listedVersion_ = 0;
     // By scene order: the frame an object was last listed in and where.

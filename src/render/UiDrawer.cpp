@@ -45,8 +45,10 @@ void UiDrawer::Init(const FontAtlas& font) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void UiDrawer::Draw(GlProgram& program, const std::vector<UiVertex>& vertices, RenderStats& stats) {
-    if (vertices.empty()) return;
+void UiDrawer::Draw(GlProgram& program, const std::vector<UiVertex>& ui,
+                    const std::vector<UiVertex>& over, RenderStats& stats) {
+    const std::size_t count = ui.size() + over.size();
+    if (count == 0) return;
     program.Use();
     program.Set("uFrame", glm::vec2(RectTransform::kFrameWidth, RectTransform::kFrameHeight));
     program.SetTextureUnit("uFont", 0);
@@ -54,9 +56,14 @@ void UiDrawer::Draw(GlProgram& program, const std::vector<UiVertex>& vertices, R
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    const auto bytes = [](std::size_t vertices) {
+        return static_cast<GLsizeiptr>(vertices * sizeof(UiVertex));
+    };
+    glBufferData(GL_ARRAY_BUFFER, bytes(count), nullptr, GL_STREAM_DRAW);
+    if (!ui.empty()) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes(ui.size()), ui.data());
+    if (!over.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, bytes(ui.size()), bytes(over.size()), over.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
     ++stats.drawCalls;
-    stats.uiQuads += static_cast<int>(vertices.size() / 6);
+    stats.uiQuads += static_cast<int>(count / 6);
 }

@@ -8,7 +8,8 @@
 class FontAtlas;
 class GlProgram;
 
-// Draws the frame's UI triangles in one call over the scene, with the font's atlas bound.
+// Draws the frame's UI triangles in one call over the scene, with the font's atlas bound: the
+// game's UI, then what goes over it.
 class UiDrawer {
   public:
     UiDrawer() = default;
@@ -17,7 +18,8 @@ class UiDrawer {
     UiDrawer& operator=(const UiDrawer&) = delete;
 
     void Init(const FontAtlas& font);
-    void Draw(GlProgram& program, const std::vector<UiVertex>& vertices, RenderStats& stats);
+    void Draw(GlProgram& program, const std::vector<UiVertex>& ui,
+              const std::vector<UiVertex>& over, RenderStats& stats);
 
   private:
     unsigned int vertexArray_ = 0;

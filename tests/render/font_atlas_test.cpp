@@ -257,7 +257,6 @@ TEST(UiText, AKeptBuildIsTheOneANewBuilderMakesWhileACounterPops) {
         };
         SceneIndex index;
         UiBuilder kept(font);
-        std::vector<GameObject*> drawn;
         float lastPop = 0.0f;
         glm::vec2 lastCorner(0.0f);
         for (const auto& frame : frames) {
@@ -265,13 +264,14 @@ TEST(UiText, AKeptBuildIsTheOneANewBuilderMakesWhileACounterPops) {
             if (frame.change) frame.change();
             game.Frames(1);
             index.Sync(game.engine);
-            game.engine.canvas().CollectDrawn(game.engine.objects(), game.engine.layout(), drawn);
+            const std::vector<GameObject*>& drawn =
+                game.engine.canvas().CollectDrawn(game.engine.objects(), game.engine.layout());
             const UiPop popping{pop != 1.0f ? counter : nullptr, pop};
-            std::vector<UiVertex> fromKept;
-            std::vector<UiVertex> fromNew;
-            kept.Build(drawn, index, fromKept, popping,
-                       listKnown ? game.engine.canvas().drawnVersion() : 0);
-            UiBuilder(font).Build(drawn, index, fromNew, popping);
+            kept.Build(drawn, index, popping, listKnown ? game.engine.canvas().drawnVersion() : 0);
+            const std::vector<UiVertex>& fromKept = kept.vertices();
+            UiBuilder fresh(font);
+            fresh.Build(drawn, index, popping);
+            const std::vector<UiVertex>& fromNew = fresh.vertices();
             ASSERT_EQ(fromKept.size(), fromNew.size()) << pop << " " << listKnown;
             ASSERT_FALSE(fromKept.empty());
             for (std::size_t i = 0; i < fromKept.size(); ++i) {

@@ -55,14 +55,8 @@ bool CanvasSystem::KeptListHolds(std::uint64_t layout) const {
     return true;
 }
 
-void CanvasSystem::CollectDrawn(const Objects& objects, std::uint64_t layout,
-                                std::vector<GameObject*>& out) const {
-    const std::vector<GameObject*>& drawn = DrawnList(objects, layout);
-    out.assign(drawn.begin(), drawn.end());
-}
-
-const std::vector<GameObject*>& CanvasSystem::DrawnList(const Objects& objects,
-                                                        std::uint64_t layout) const {
+const std::vector<GameObject*>& CanvasSystem::CollectDrawn(const Objects& objects,
+                                                           std::uint64_t layout) const {
     if (!KeptListHolds(layout)) {
         if (layout != listedLayout_) {
             listed_.clear();
@@ -97,7 +91,7 @@ const std::vector<GameObject*>& CanvasSystem::DrawnList(const Objects& objects,
 
 Button* CanvasSystem::FrontmostButtonAt(const Objects& objects, std::uint64_t layout,
                                         glm::vec2 point) {
-    const std::vector<GameObject*>& drawn = DrawnList(objects, layout);
+    const std::vector<GameObject*>& drawn = CollectDrawn(objects, layout);
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         Button* button = (*it)->GetComponent<Button>();
         if (button != nullptr && Takes(*button, point)) return button;

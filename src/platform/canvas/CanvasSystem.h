@@ -32,8 +32,9 @@ class CanvasSystem {
     // engine's) has changed, and the list is made again only when that has or when one of the
     // objects it was made from was switched on or off, marked for destroying, or a canvas
     // changed its sortOrder.
-    void CollectDrawn(const Objects& objects, std::uint64_t layout,
-                      std::vector<GameObject*>& out) const;
+    // The list is the system's own, good until the next call.
+    const std::vector<GameObject*>& CollectDrawn(const Objects& objects,
+                                                 std::uint64_t layout) const;
     // Changes whenever what CollectDrawn lists may have, and never takes a value another canvas
     // system of the process had: while it stays, the last list holds the same objects, with the
     // same parents and components, in the same order. None is 0.
@@ -55,8 +56,6 @@ class CanvasSystem {
     void Release();
     bool KeptListHolds(std::uint64_t layout) const;
     void AddTree(GameObject& object) const;
-    // The list CollectDrawn gives, kept here until it is made again.
-    const std::vector<GameObject*>& DrawnList(const Objects& objects, std::uint64_t layout) const;
 
     Ref<Button> pressed_;
     // Kept between calls so that a press allocates nothing once the UI has been seen.
