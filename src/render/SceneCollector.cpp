@@ -46,8 +46,27 @@ bool HangsHigh(const SceneIndex::Entry& entry, float aboveGround) {
     return entry.animator != nullptr && aboveGround >= kRidingHeight && entry.animatorAbove;
 }
 
-bool SameBits(const glm::vec3& a, const glm::vec3& b) {
+template <typename T>
+bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether the object and everything above it stand, each in its parent's frame, where `chain`
+// saw them, under the same parents.
+template <typename Links>
+bool Unmoved(const Links& chain, const GameObject& object) {
+    const GameObject* at = &object;
+    for (const auto& link : chain) {
+        if (link.object != at) return false;
+        const Transform& transform = at->transform;
+        if (!SameBits(link.position, transform.localPosition) ||
+            !SameBits(link.rotation, transform.localRotation) ||
+            !SameBits(link.scale, transform.localScale)) {
+            return false;
+        }
+        at = at->parent();
+    }
+    return at == nullptr && !chain.empty();
 }
 
 bool Visible(const GameObject& object) {
@@ -236,42 +255,33 @@ void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float 
 void SceneCollector::AddShape(const SceneIndex& index, const Item& item, FrameDraw& out) {
     const GameObject& object = *item.entry->object;
     const MeshRenderer& renderer = *item.renderer;
-    std::uint64_t placed = 0;
-    const glm::mat4& world = index.World(object, placed);
+    Kept& kept = kept_[item.slot];
     // A picture leaning back before its stroke is placed anew each frame.
     const std::optional<glm::mat4> wound = windUp_.any() ? windUp_.Of(object) : std::nullopt;
-    ShapeInstance instance{
-        wound ? *wound * world : world, glm::vec4(renderer.size, static_cast<float>(item.surface)),
-        item.surface == SurfaceLook::Plain ? glm::vec4(renderer.color)
-                                           : SurfaceColor(item.surface, renderer.color)};
-    Kept& kept = kept_[item.slot];
-    const bool same = !wound && kept.renderer == &renderer && kept.placed == placed &&
-                      kept.shape == renderer.shape && kept.surface == item.surface &&
-                      SameBits(kept.size, renderer.size);
-    if (!same) {
-        kept.renderer = wound ? nullptr : &renderer;
-        kept.placed = placed;
-        kept.shape = renderer.shape;
-        kept.surface = item.surface;
-        kept.size = renderer.size;
-        kept.reach = SightLine::Reach(instance.model, renderer.size);
-    }
-    if (item.surface == SurfaceLook::Plain && renderer.shape != MeshShape::Plane) {
-        const float opacity = sight_.Opacity(instance.model, renderer.size, kept.reach);
-        if (opacity < 1.0f && !sight_.IsTarget(object)) instance.color.a *= opacity;
-    }
+    // Most shapes of a race stand still: their instance is the one made when they last moved.
+    const bool same = !wound && kept.renderer == &renderer && kept.shape == renderer.shape &&
+                      kept.surface == item.surface && SameBits(kept.size, renderer.size) &&
+                      SameBits(kept.color, glm::vec4(renderer.color)) &&
+                      Unmoved(kept.chain, object);
+    if (!same) Place(index, item, wound, kept);
+    const float opacity = item.surface == SurfaceLook::Plain && renderer.shape != MeshShape::Plane
+                              ? sight_.Opacity(kept.instance.model, renderer.size, kept.reach)
+                              : 1.0f;
     if (item.surface != SurfaceLook::Plain) {
-        out.surfaces.Add(renderer.shape, instance);
-    } else if (instance.color.a < 0.999f) {
-        out.transparent.Add(renderer.shape, instance);
+        out.surfaces.Add(renderer.shape, kept.instance);
+    } else if (opacity < 1.0f && !sight_.IsTarget(object)) {
+        ShapeInstance faded = kept.instance;
+        faded.color.a *= opacity;
+        (faded.color.a < 0.999f ? out.transparent : out.opaque).Add(renderer.shape, faded);
     } else {
-        out.opaque.Add(renderer.shape, instance);
+        (kept.instance.color.a < 0.999f ? out.transparent : out.opaque)
+            .Add(renderer.shape, kept.instance);
     }
     if (renderer.shape == MeshShape::Plane || item.surface != SurfaceLook::Plain) return;
     // What the shadow is made of stays when a shape only turns about its centre (a blade).
     bool known = kept.ground == groundSeen_;
     if (!same) {
-        const glm::vec3 centre(instance.model[3]);
+        const glm::vec3 centre(kept.instance.model[3]);
         const glm::vec3 extent = glm::abs(renderer.size * object.transform.lossyScale());
         known = known && SameBits(centre, kept.centre) && SameBits(extent, kept.extent);
         kept.centre = centre;
@@ -282,6 +292,29 @@ void SceneCollector::AddShape(const SceneIndex& index, const Item& item, FrameDr
         kept.ground = groundSeen_;
     }
     if (kept.shadowed) out.shadows.push_back(kept.shadow);
+}
+
+void SceneCollector::Place(const SceneIndex& index, const Item& item,
+                           const std::optional<glm::mat4>& wound, Kept& kept) {
+    const GameObject& object = *item.entry->object;
+    const MeshRenderer& renderer = *item.renderer;
+    const glm::mat4 world = index.World(object);
+    kept.instance = {
+        wound ? *wound * world : world, glm::vec4(renderer.size, static_cast<float>(item.surface)),
+        item.surface == SurfaceLook::Plain ? glm::vec4(renderer.color)
+                                           : SurfaceColor(item.surface, renderer.color)};
+    kept.renderer = wound ? nullptr : &renderer;
+    kept.chain.clear();
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        const Transform& transform = at->transform;
+        kept.chain.push_back(
+            {at, transform.localPosition, transform.localRotation, transform.localScale});
+    }
+    kept.shape = renderer.shape;
+    kept.surface = item.surface;
+    kept.size = renderer.size;
+    kept.color = renderer.color;
+    kept.reach = SightLine::Reach(kept.instance.model, renderer.size);
 }
 
 // Into `shadow`, if a shape of that centre and extent in the world casts one on the ground.

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "render/FigureAnimator.h"
 #include "render/FigureDraw.h"
@@ -71,15 +73,26 @@ class SceneCollector {
         std::uint32_t slot;
     };
 
+    // Where an object stood, in its parent's frame, when a shape under it was last placed.
+    struct Link {
+        const GameObject* object;
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
     // What a shape's frames made of it, kept for the next while nothing it came from has changed:
-    // its world matrix (by the index's version), its renderer's shape, size and surface, and
-    // for its shadow its centre and extent in the world and the ground it was found on.
+    // where it and everything above it stood, its renderer's shape, size, colour and surface,
+    // the instance they made (before any fading), and for its shadow its centre and extent in
+    // the world and the ground it was found on.
     struct Kept {
         const MeshRenderer* renderer = nullptr;
-        std::uint64_t placed = 0;
+        // From the shape's own object up to the root; empty until first placed.
+        std::vector<Link> chain;
         glm::vec3 size{0.0f};
+        glm::vec4 color{0.0f};
         MeshShape shape = MeshShape::Box;
         SurfaceLook surface = SurfaceLook::Plain;
+        ShapeInstance instance;
         float reach = 0.0f;
         glm::vec3 centre{0.0f};
         glm::vec3 extent{0.0f};
@@ -97,6 +110,10 @@ class SceneCollector {
     void Gather(const SceneIndex& index);
     void AddFigure(const SceneIndex& index, const Item& item, float dt, FrameDraw& out);
     void AddShape(const SceneIndex& index, const Item& item, FrameDraw& out);
+    // Works out the shape's instance and what it is made from into `kept`; `wound` goes in
+    // front of its world matrix.
+    static void Place(const SceneIndex& index, const Item& item,
+                      const std::optional<glm::mat4>& wound, Kept& kept);
     // `slot` is the shape's, the key of its memory in the ground probe.
     bool Shadow(const glm::vec3& centre, const glm::vec3& extent, std::uint32_t slot,
                 ShapeInstance& shadow);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/physics/FixedJoint.h"
 #include "platform/scene/Engine.h"
@@ -294,11 +295,27 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
     Tweens::RotateEulerZ(named("Aspa"), 360.0f, 1.0f);
     Tweens::RotateEulerZ(named("Martillo"), 90.0f, 0.3f).Ease(Ease::OutBounce).Delay(0.4f);
     GameObject* made = nullptr;
+    // A shape two levels under what moves it, over the floor.
+    GameObject* grandparent = game.engine.CreateObject("Abuelo");
+    GameObject* parent = game.engine.CreateObject("Padre");
+    GameObject* child = game.engine.CreateObject("Nieto");
+    parent->SetParent(grandparent);
+    child->SetParent(parent);
+    grandparent->transform.localPosition = {4.5f, 1.0f, -5.5f};
+    parent->transform.localPosition = {0.0f, 0.4f, 0.0f};
+    child->transform.localPosition = {0.2f, 0.3f, 0.0f};
+    auto* childLook = child->AddComponent<MeshRenderer>();
+    childLook->size = {0.3f, 0.3f, 0.3f};
     const struct {
         int frame;
         const char* what;
         std::function<void()> change;
     } changes[] = {
+        {4, "a grandparent moved", [&] { grandparent->transform.localPosition.x -= 0.4f; }},
+        {6, "a parent turned",
+         [&] {
+             parent->transform.localRotation = glm::angleAxis(0.7f, glm::vec3(0.0f, 1.0f, 0.0f));
+         }},
         {8, "a tint",
          [&] {
              buoyLook->color = {0.1f, 0.9f, 0.3f, 1.0f};
@@ -329,6 +346,21 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
              made->tag = "Water";
              made->GetComponent<MeshRenderer>()->shape = MeshShape::Box;
          }},
+        {56, "a grandparent grown, which widens the shadow",
+         [&] {
+             grandparent->transform.localScale = {1.5f, 1.5f, 1.5f};
+         }},
+        {58, "a see-through tint under a parent",
+         [&] {
+             childLook->color = {0.2f, 0.4f, 0.9f, 0.5f};
+         }},
+        {60, "a parent hidden", [&] { parent->SetActive(false); }},
+        {62, "and shown again", [&] { parent->SetActive(true); }},
+        {64, "a child hung from another parent, where it stood",
+         [&] { child->SetParent(named("Brazo"), false); }},
+        {66, "and back to the root", [&] { child->SetParent(nullptr, false); }},
+        {68, "a parent moved that is no longer its own",
+         [&] { parent->transform.localPosition.y += 0.5f; }},
     };
     SceneIndex index;
     TrackDrawer tracks;
@@ -336,7 +368,7 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
     FrameDraw kept;
     std::string last = "the first frame";
     bool seenThrough = false;
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < 72; ++frame) {
         for (const auto& c : changes) {
             if (c.frame != frame) continue;
             c.change();
