@@ -279,6 +279,16 @@ std::vector<std::vector<std::string>> Contents(const FrameDraw& frame) {
     return lists;
 }
 
+// What a collector that has kept nothing draws of the scene as it stands.
+FrameDraw Fresh(const Engine& engine, const TrackDrawer& tracks, const glm::vec3& eye) {
+    SceneIndex index;
+    SceneCollector collector;
+    FrameDraw seen;
+    index.Sync(engine);
+    collector.Collect(engine, index, tracks, eye, 1.0f / 60.0f, seen);
+    return seen;
+}
+
 // What the collector keeps from one frame for the next must never show: whatever the scene did
 // in between (physics, tweens, a wind-up, a script's changes), it draws exactly what a collector
 // seeing the scene for the first time draws.
@@ -378,11 +388,7 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
         const glm::vec3 eye = game.engine.cameras().view().position;
         index.Sync(game.engine);
         collector.Collect(game.engine, index, tracks, eye, 1.0f / 60.0f, kept);
-        SceneIndex freshIndex;
-        SceneCollector fresh;
-        FrameDraw seen;
-        freshIndex.Sync(game.engine);
-        fresh.Collect(game.engine, freshIndex, tracks, eye, 1.0f / 60.0f, seen);
+        const FrameDraw seen = Fresh(game.engine, tracks, eye);
         EXPECT_EQ(Contents(kept), Contents(seen)) << "frame " << frame << ", after " << last;
         EXPECT_FALSE(kept.shadows.empty()) << "frame " << frame;
         seenThrough = seenThrough || !kept.transparent.byShape[0].empty();
@@ -484,11 +490,7 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
         const glm::vec3 eye = game.engine.cameras().view().position;
         index.Sync(game.engine);
         collector.Collect(game.engine, index, tracks, eye, 1.0f / 60.0f, kept);
-        SceneIndex freshIndex;
-        SceneCollector fresh;
-        FrameDraw seen;
-        freshIndex.Sync(game.engine);
-        fresh.Collect(game.engine, freshIndex, tracks, eye, 1.0f / 60.0f, seen);
+        const FrameDraw seen = Fresh(game.engine, tracks, eye);
         EXPECT_EQ(parts(kept), parts(seen)) << "frame " << frame << ", after " << last;
         EXPECT_EQ(seeThroughParts(kept), seeThroughParts(seen)) << "frame " << frame;
         EXPECT_EQ(kept.figures.figures(), inView) << "frame " << frame << ", after " << last;
