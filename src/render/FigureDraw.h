@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "render/FigureParts.h"
+#include "render/GlFloatTexture.h"
 #include "render/ShapeInstance.h"
 
 // Figures posed on the GPU: each frame hands over only where each figure stands and how its
@@ -26,8 +27,8 @@ struct FigureDraw {
     static constexpr std::size_t kTexelsPerFigure = 13;
     // A part's place w is its figure times this plus its joint.
     static constexpr std::size_t kPartCodesPerFigure = 16;
-    // GL ES 3 guarantees textures this tall.
-    static constexpr std::size_t kMostFigures = 2048;
+    // A figure a row of the figures' texture.
+    static constexpr std::size_t kMostFigures = GlFloatTexture::kMostRows;
 
     std::array<std::vector<FigureInstance>, kShapeCount> byShape;
     std::vector<glm::vec4> texels;

@@ -4,13 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// As tall as GL ES 3 promises every texture may be.
-constexpr std::size_t kTallest = 2048;
-
-}  // namespace
-
 GlFloatTexture::~GlFloatTexture() {
     if (texture_ != 0) glDeleteTextures(1, &texture_);
 }
@@ -32,7 +25,7 @@ void GlFloatTexture::Upload(const std::vector<glm::vec4>& texels, std::size_t wi
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (width != width_ || rows > height_) {
         width_ = width;
-        height_ = std::max(rows, std::min(2 * height_, kTallest));
+        height_ = std::max(rows, std::min(2 * height_, kMostRows));
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, static_cast<GLsizei>(width_),
                      static_cast<GLsizei>(height_), 0, GL_RGBA, GL_FLOAT, nullptr);
     }

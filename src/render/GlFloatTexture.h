@@ -10,6 +10,9 @@
 // those.
 class GlFloatTexture {
   public:
+    // As tall as GL ES 3 promises every texture may be.
+    static constexpr std::size_t kMostRows = 2048;
+
     GlFloatTexture() = default;
     ~GlFloatTexture();
     GlFloatTexture(const GlFloatTexture&) = delete;

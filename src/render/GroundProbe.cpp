@@ -62,18 +62,27 @@ void GroundProbe::AddFloor(const glm::mat4& model, const glm::vec2& size) {
     floorsChecked_ = false;
 }
 
-std::optional<float> GroundProbe::Below(const glm::vec3& point, std::uint32_t asker) {
-    // Compared with the floors last seen, not the last frame's: an answer may be older.
-    if (!floorsChecked_) {
-        floorsChecked_ = true;
-        const bool same = floors_.size() == seenFloors_.size() &&
-                          (floors_.empty() || SameBits(floors_.data(), seenFloors_.data(),
-                                                       floors_.size() * sizeof(Floor)));
-        if (!same) {
-            seenFloors_ = floors_;
-            ++floorsSeen_;
-        }
+// Compared with the floors last seen, not the last frame's: an answer may be older.
+void GroundProbe::CheckFloors() {
+    if (floorsChecked_) return;
+    floorsChecked_ = true;
+    const bool same = floors_.size() == seenFloors_.size() &&
+                      (floors_.empty() || SameBits(floors_.data(), seenFloors_.data(),
+                                                   floors_.size() * sizeof(Floor)));
+    if (!same) {
+        seenFloors_ = floors_;
+        ++floorsSeen_;
     }
+}
+
+std::uint64_t GroundProbe::Generation() {
+    CheckFloors();
+    // Both only count up, so their sum changes whenever either does.
+    return tracksSeen_ + floorsSeen_;
+}
+
+std::optional<float> GroundProbe::Below(const glm::vec3& point, std::uint32_t asker) {
+    CheckFloors();
     if (asker >= asked_.size()) asked_.resize(static_cast<std::size_t>(asker) + 1);
     Asked& slot = asked_[asker];
     const bool sameTracks = slot.tracks == tracksSeen_;

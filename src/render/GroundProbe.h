@@ -39,6 +39,9 @@ class GroundProbe {
     // under it. `asker` is the key of the memory it is asked through (askers that keep none of
     // their own share the first); keys are meant to be small and dense, as slots are.
     std::optional<float> Below(const glm::vec3& point, std::uint32_t asker = 0);
+    // Which ground the probe holds, once this frame's floors are in: a new number whenever its
+    // tracks or its floors change. Never 0.
+    std::uint64_t Generation();
 
   private:
     struct Floor {
@@ -127,6 +130,8 @@ class GroundProbe {
     // search it holds from before, on the same tracks.
     std::optional<float> OnTracks(const glm::vec3& point, bool again, Asked& asked) const;
     std::optional<float> OnFloors(const glm::vec3& point, std::optional<float> best) const;
+    // Counts the floors anew if they differ from the ones last seen.
+    void CheckFloors();
 
     std::vector<Surface> tracks_;
     std::vector<Node> nodes_;

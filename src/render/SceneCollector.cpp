@@ -124,7 +124,6 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
         for (const TrackDrawer::Built& track : tracks.built())
             ground_.AddTrack(track.samples, track.width);
         tracksSeen_ = tracks.generation();
-        ++groundSeen_;
     }
     ground_.BeginFrame();
     Gather(index);
@@ -153,7 +152,6 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
 void SceneCollector::Gather(const SceneIndex& index) {
     items_.clear();
     effects_.clear();
-    floors_.clear();
     std::uint32_t slot = 0;
     for (const std::uint32_t at : index.drawn()) {
         const SceneIndex::Entry& entry = index.entries()[at];
@@ -167,11 +165,8 @@ void SceneCollector::Gather(const SceneIndex& index) {
             if (!renderer->enabled()) continue;
             const bool figure = renderer->shape == MeshShape::Capsule && entry.animator != nullptr;
             items_.push_back({&entry, renderer, entry.shapes[i].surface, figure, first + i});
-            if (renderer->shape == MeshShape::Plane) {
-                std::uint64_t placed = 0;
-                ground_.AddFloor(index.World(object, placed), {renderer->size.x, renderer->size.z});
-                floors_.push_back({placed, {renderer->size.x, renderer->size.z}});
-            }
+            if (renderer->shape == MeshShape::Plane)
+                ground_.AddFloor(index.World(object), {renderer->size.x, renderer->size.z});
         }
         for (const ParticleSystem* effect : entry.effects) {
             if (effect->isActiveAndEnabled() && effect->isPlaying()) {
@@ -181,11 +176,7 @@ void SceneCollector::Gather(const SceneIndex& index) {
         }
     }
     if (kept_.size() < slot) kept_.resize(slot);
-    const bool sameFloors = floors_.size() == lastFloors_.size() &&
-                            (floors_.empty() || std::memcmp(floors_.data(), lastFloors_.data(),
-                                                            floors_.size() * sizeof(Floor)) == 0);
-    if (!sameFloors) ++groundSeen_;
-    floors_.swap(lastFloors_);
+    groundSeen_ = ground_.Generation();
 }
 
 void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float dt,

@@ -101,11 +101,6 @@ class SceneCollector {
         bool shadowed = false;
         ShapeInstance shadow;
     };
-    // What the ground was made of in a frame: each floor's world version and size.
-    struct Floor {
-        std::uint64_t placed;
-        glm::vec2 size;
-    };
 
     void Gather(const SceneIndex& index);
     void AddFigure(const SceneIndex& index, const Item& item, float dt, FrameDraw& out);
@@ -144,10 +139,8 @@ class SceneCollector {
     FigureAnimator figures_;
     GroundProbe ground_;
     std::uint64_t tracksSeen_ = ~std::uint64_t{0};
-    // Which ground this frame's is: a new number whenever the tracks or the floors change.
-    std::uint64_t groundSeen_ = 1;
-    std::vector<Floor> floors_;
-    std::vector<Floor> lastFloors_;
+    // Which ground this frame's is (the probe's generation).
+    std::uint64_t groundSeen_ = 0;
     // By the shape's slot.
     std::vector<Kept> kept_;
     SightLine sight_;
