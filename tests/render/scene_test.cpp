@@ -371,6 +371,15 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
         {66, "and back to the root", [&] { child->SetParent(nullptr, false); }},
         {68, "a parent moved that is no longer its own",
          [&] { parent->transform.localPosition.y += 0.5f; }},
+        {70, "hung again from that parent, a capsule now",
+         [&] {
+             child->SetParent(parent, false);
+             childLook->shape = MeshShape::Capsule;
+         }},
+        {72, "that parent given an Animator, which makes a figure of it",
+         [&] { parent->AddComponent<Animator>(); }},
+        {76, "the figure given one of its own, under the parent's",
+         [&] { child->AddComponent<Animator>(); }},
     };
     SceneIndex index;
     TrackDrawer tracks;
@@ -378,7 +387,7 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
     FrameDraw kept;
     std::string last = "the first frame";
     bool seenThrough = false;
-    for (int frame = 0; frame < 72; ++frame) {
+    for (int frame = 0; frame < 80; ++frame) {
         for (const auto& c : changes) {
             if (c.frame != frame) continue;
             c.change();
@@ -407,6 +416,10 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
     auto* body = rival->GetComponent<MeshRenderer>();
     auto* animator = rival->GetComponent<Animator>();
     GameObject* made = nullptr;
+    GameObject* carrier = nullptr;
+    // Names are read again only when the scene's layout changes, as it does when an object is
+    // made.
+    const auto layoutChanged = [&game] { game.engine.CreateObject("Vacio"); };
     const struct {
         int frame;
         const char* what;
@@ -452,6 +465,30 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
              renderer->size = {0.5f, 1.6f, 0.5f};
          },
          2, false},
+        {48, "renamed a man",
+         [&] {
+             made->name = "Esposo";
+             layoutChanged();
+         },
+         2, false},
+        {52, "hung from a blonde",
+         [&] {
+             carrier = game.engine.CreateObject("EsposaRubia");
+             made->SetParent(carrier);
+         },
+         2, false},
+        {56, "the one above renamed",
+         [&] {
+             carrier->name = "Pelirroja";
+             layoutChanged();
+         },
+         2, false},
+        {60, "renamed as she was",
+         [&] {
+             made->name = "Novia";
+             layoutChanged();
+         },
+         2, false},
     };
     // Each list of parts in an order of its own, and how many figures hold them.
     const auto parts = [](const FrameDraw& frame) {
@@ -478,7 +515,7 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
     std::string last = "the first frame";
     std::size_t inView = 2;
     bool seeThrough = false;
-    for (int frame = 0; frame < 48; ++frame) {
+    for (int frame = 0; frame < 64; ++frame) {
         for (const auto& c : changes) {
             if (c.frame != frame) continue;
             c.change();
