@@ -207,19 +207,19 @@ bool GroundProbe::OnPatch(Patch& patch, const glm::vec3& point) const {
     const float limit = point.y + kAbove;
     const Surface& surface = tracks_[patch.last.track];
     const std::vector<TrackSample>& samples = *surface.samples;
+    const auto gives = [&](std::uint32_t i) {
+        float height = 0.0f;
+        if (i >= samples.size() || !Holds(samples[i], surface.half, point, height)) return false;
+        if (!(height <= limit) || !SameBits(&height, &patch.height, sizeof height)) return false;
+        patch.last.sample = i;
+        return true;
+    };
     // The one that held the last point first, then those either side, where a point moving on
     // along the track comes to next.
     const std::uint32_t at = patch.last.sample;
-    for (const std::uint32_t i : {at, at - 1, at + 1}) {
-        float height = 0.0f;
-        if (i >= samples.size() || !Holds(samples[i], surface.half, point, height)) continue;
-        if (height <= limit && SameBits(&height, &patch.height, sizeof height)) {
-            patch.last.sample = i;
-            // Out of the box, the same ground still holds it: a box round it, if that holds.
-            return Inside(point, patch.box) || Lay(patch, point);
-        }
-    }
-    return false;
+    if (!gives(at) && !gives(at - 1) && !gives(at + 1)) return false;
+    // Out of the box, the same ground still holds it: a box round it, if that holds.
+    return Inside(point, patch.box) || Lay(patch, point);
 }
 
 void GroundProbe::Settle(Asked& asked, const glm::vec3& point, std::optional<float> best,
