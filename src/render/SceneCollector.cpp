@@ -112,7 +112,7 @@ glm::mat4 Upright(const glm::mat4& world) {
 void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
                              const TrackDrawer& tracks, const glm::vec3& eye, float dt,
                              FrameDraw& out) {
-    out.figures.Clear();
+    out.figures.Begin();
     out.backdrop.clear();
     out.shadows.clear();
     out.particles.clear();
@@ -145,6 +145,7 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
     SortByDistance(out.opaque, orders_[0], eye, false);
     SortByDistance(out.surfaces, orders_[1], eye, true);
     SortByDistance(out.transparent, orders_[2], eye, true);
+    out.figures.End();
     figures_.Sweep();
 }
 

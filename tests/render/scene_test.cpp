@@ -415,6 +415,7 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
     GameObject* rival = game.Named("Rival").at(0);
     auto* body = rival->GetComponent<MeshRenderer>();
     auto* animator = rival->GetComponent<Animator>();
+    auto* other = game.Named("Paseante").at(0)->GetComponent<MeshRenderer>();
     GameObject* made = nullptr;
     GameObject* carrier = nullptr;
     // Names are read again only when the scene's layout changes, as it does when an object is
@@ -433,11 +434,19 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
              body->color = {0.1f, 0.8f, 0.3f, 1.0f};
          },
          2, false},
+        {6, "the other one's tint, the first one kept",
+         [&] {
+             other->color = {0.9f, 0.8f, 0.1f, 1.0f};
+         },
+         2, false},
         {8, "a size",
          [&] {
              body->size = {0.5f, 1.4f, 0.5f};
          },
          2, false},
+        {9, "the other one switched off, the first one kept", [&] { other->SetEnabled(false); }, 1,
+         false},
+        {10, "the other one on again", [&] { other->SetEnabled(true); }, 2, false},
         {12, "a breadth alone", [&] { body->size.x = 0.9f; }, 2, false},
         {16, "carried, which hangs her from the hips", [&] { animator->SetBool("Cargada", true); },
          2, false},
