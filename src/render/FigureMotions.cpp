@@ -46,46 +46,6 @@ FigurePose Stride(double time, double hertz, float stride, float kneeLift, float
     return pose;
 }
 
-FigurePose Carried(int style, double time) {
-    FigurePose pose;
-    const float bob = Wave(time, 1.4);
-    if (style == 1) {
-        // On the shoulders: astride the neck, arms up and waving.
-        Both(pose.hipPitch, 80.0f);
-        Both(pose.hipRoll, 38.0f);
-        Both(pose.knee, 85.0f);
-        Both(pose.shoulderPitch, 150.0f);
-        pose.shoulderRoll = {28.0f + 12.0f * bob, 28.0f - 12.0f * bob};
-        Both(pose.elbow, 15.0f);
-        return pose;
-    }
-    if (style == 2) {
-        // Across the shoulders, face down, arms and legs hanging.
-        pose.pivot = 0.5f;
-        pose.pitch = 90.0f;
-        pose.yaw = 90.0f;
-        Both(pose.shoulderPitch, 80.0f + 6.0f * bob);
-        Both(pose.elbow, 20.0f);
-        Both(pose.hipPitch, 60.0f);
-        Both(pose.knee, 50.0f);
-        pose.headPitch = -30.0f;
-        return pose;
-    }
-    // Piggyback: thighs round the runner's waist, arms round the neck, leaning onto the back.
-    Both(pose.hipPitch, 72.0f);
-    Both(pose.hipRoll, 26.0f);
-    Both(pose.knee, 80.0f + 6.0f * bob);
-    pose.spinePitch = 18.0f;
-    // Her head beside his, over his shoulder, so both faces show.
-    pose.spineRoll = 9.0f;
-    pose.headRoll = 8.0f;
-    pose.headPitch = -14.0f;
-    Both(pose.shoulderPitch, 82.0f);
-    Both(pose.shoulderRoll, 16.0f);
-    Both(pose.elbow, 55.0f);
-    return pose;
-}
-
 // The pose button's three looks, told apart by their outline from behind at phone size.
 void HoldPosture(int posture, double time, FigurePose& pose) {
     if (posture == 0) return;
@@ -105,6 +65,50 @@ void HoldPosture(int posture, double time, FigurePose& pose) {
         Both(pose.hipRoll, 52.0f);
         Both(pose.knee, 8.0f);
     }
+}
+
+// `posture` is how she holds herself on top of the style (see HoldPosture).
+FigurePose Carried(int style, int posture, double time) {
+    FigurePose pose;
+    const float bob = Wave(time, 1.4);
+    if (style == 1) {
+        // On the shoulders: astride the neck, arms up and waving.
+        Both(pose.hipPitch, 80.0f);
+        Both(pose.hipRoll, 38.0f);
+        Both(pose.knee, 85.0f);
+        Both(pose.shoulderPitch, 150.0f);
+        pose.shoulderRoll = {28.0f + 12.0f * bob, 28.0f - 12.0f * bob};
+        Both(pose.elbow, 15.0f);
+        HoldPosture(posture, time, pose);
+        return pose;
+    }
+    if (style == 2) {
+        // Across the shoulders, face down, arms and legs hanging.
+        pose.pivot = 0.5f;
+        pose.pitch = 90.0f;
+        pose.yaw = 90.0f;
+        Both(pose.shoulderPitch, 80.0f + 6.0f * bob);
+        Both(pose.elbow, 20.0f);
+        Both(pose.hipPitch, 60.0f);
+        Both(pose.knee, 50.0f);
+        pose.headPitch = -30.0f;
+        HoldPosture(posture, time, pose);
+        return pose;
+    }
+    // Piggyback: thighs round the runner's waist, arms round the neck, leaning onto the back.
+    Both(pose.hipPitch, 72.0f);
+    Both(pose.hipRoll, 26.0f);
+    Both(pose.knee, 80.0f + 6.0f * bob);
+    pose.spinePitch = 18.0f;
+    // Her head beside his, over his shoulder, so both faces show.
+    pose.spineRoll = 9.0f;
+    pose.headRoll = 8.0f;
+    pose.headPitch = -14.0f;
+    Both(pose.shoulderPitch, 82.0f);
+    Both(pose.shoulderRoll, 16.0f);
+    Both(pose.elbow, 55.0f);
+    HoldPosture(posture, time, pose);
+    return pose;
 }
 
 FigurePose Limp() {
@@ -330,11 +334,9 @@ FigurePose FigureMotions::Pose(MotionChoice choice, double time) {
             return Stride(time, 0.9, 24.0f, 30.0f, 22.0f, 15.0f, 3.0f);
         case Motion::Run:
             return Stride(time, 1.45, 46.0f, 75.0f, 48.0f, 85.0f, 14.0f);
-        case Motion::Carried: {
-            FigurePose pose = Carried(choice.variant, time);
-            HoldPosture(choice.posture, time, pose);
-            return pose;
-        }
+        case Motion::Carried:
+            // Made where it is returned: no copy of the pose on the way out.
+            return Carried(choice.variant, choice.posture, time);
         case Motion::Limp:
             return Limp();
         case Motion::Sprawled:
