@@ -18,6 +18,13 @@
 
 namespace {
 
+// Numbers of make-ups, never the same for two indexes: a reader of one index that is handed
+// another sees a change.
+std::uint64_t NextMakeUp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 // The first of an object's components of type T, as GetComponent finds it.
 template <typename T>
 void Take(const Component* component, const T*& slot) {
@@ -29,13 +36,13 @@ void Take(const Component* component, const T*& slot) {
 void SceneIndex::Sync(const Engine& engine) {
     if (engine.layout() != layout_ && !Current(engine)) {
         Rebuild(engine);
-        ++makeUp_;
+        makeUp_ = NextMakeUp();
     }
     layout_ = engine.layout();
     ++frame_;
     for (Watched& watched : watched_) {
         if (watched.renderer->shape == watched.shape) continue;
-        ++makeUp_;
+        makeUp_ = NextMakeUp();
         watched.shape = watched.renderer->shape;
         Entry& entry = entries_[watched.entry];
         Shape& shape = entry.shapes[watched.index];

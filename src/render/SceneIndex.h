@@ -77,8 +77,8 @@ class SceneIndex {
     // Where in entries() the ones with a shape or an effect are, in scene order: most of a scene
     // is neither (UI, triggers, empty parents), and a frame's walks need not touch those.
     const std::vector<std::uint32_t>& drawn() const { return drawn_; }
-    // A new number whenever the entries are read again or a shape's primitive changes: while it
-    // stays, so do entries(), drawn() and every entry's shapes.
+    // A new number whenever the entries are read again or a shape's primitive changes, never one
+    // another index has had: while it stays, so do entries(), drawn() and every entry's shapes.
     std::uint64_t makeUp() const { return makeUp_; }
     // An object of the scene, as of the last Sync.
     const Entry& Of(const GameObject& object) const;
@@ -128,7 +128,7 @@ class SceneIndex {
     // The world matrix of the last object asked for outside the scene's list.
     mutable glm::mat4 loose_{1.0f};
     std::uint64_t frame_ = 0;
-    std::uint64_t makeUp_ = 1;
+    std::uint64_t makeUp_ = 0;
     // The engine's layout the entries were last checked against; none is 0.
     std::uint64_t layout_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "render/ShapeTable.h"
 
-#include <unordered_map>
-
 #include "platform/scene/GameObject.h"
 
 bool ShapeTable::Sync(const SceneIndex& index) {
@@ -11,22 +9,35 @@ bool ShapeTable::Sync(const SceneIndex& index) {
     floors_.clear();
     effects_.clear();
     nodes_.assign(1, Node{});
-    std::unordered_map<const GameObject*, std::uint32_t> known;
-    std::vector<const GameObject*> above;
+    const std::vector<SceneIndex::Entry>& entries = index.entries();
+    nodeAt_.assign(entries.size(), 0);
+    // An object outside the scene's list has no place to be found by: it gets a node each time.
+    const auto placeOf = [&](const GameObject& object) -> std::uint32_t* {
+        const auto order = static_cast<std::size_t>(object.sceneOrder());
+        return order < entries.size() && entries[order].object == &object ? &nodeAt_[order]
+                                                                          : nullptr;
+    };
     // Parents first, so that the walk meets a parent before its children.
     const auto nodeOf = [&](const GameObject& object) {
-        above.clear();
-        for (const GameObject* at = &object; at != nullptr && !known.count(at); at = at->parent())
-            above.push_back(at);
-        for (auto it = above.rbegin(); it != above.rend(); ++it) {
-            const GameObject* parent = (*it)->parent();
-            Node node;
-            node.object = *it;
-            node.parent = parent != nullptr ? known.at(parent) : 0;
-            known.emplace(*it, static_cast<std::uint32_t>(nodes_.size()));
-            nodes_.push_back(node);
+        above_.clear();
+        std::uint32_t node = 0;
+        for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+            const std::uint32_t* place = placeOf(*at);
+            if (place != nullptr && *place != 0) {
+                node = *place;
+                break;
+            }
+            above_.push_back(at);
         }
-        return known.at(&object);
+        for (auto it = above_.rbegin(); it != above_.rend(); ++it) {
+            Node added;
+            added.object = *it;
+            added.parent = node;
+            node = static_cast<std::uint32_t>(nodes_.size());
+            nodes_.push_back(added);
+            if (std::uint32_t* place = placeOf(**it)) *place = node;
+        }
+        return node;
     };
     std::uint32_t slot = 0;
     for (const std::uint32_t at : index.drawn()) {
@@ -51,6 +62,7 @@ void ShapeTable::Walk() {
         Node& node = nodes_[i];
         const Node& parent = nodes_[node.parent];
         node.active = parent.active && node.object->activeSelf();
+        node.shown = node.active && !node.object->IsMarkedForDestroy();
         if (!node.active) {
             node.known = false;
             continue;

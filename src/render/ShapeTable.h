@@ -45,9 +45,7 @@ class ShapeTable {
     std::uint32_t slots() const { return slots_; }
 
     // The node's object is active in the hierarchy and not on its way out.
-    bool Shown(std::uint32_t node) const {
-        return nodes_[node].active && !nodes_[node].object->IsMarkedForDestroy();
-    }
+    bool Shown(std::uint32_t node) const { return nodes_[node].shown; }
     // It or anything above it moved since the walk before, or was not followed then (an object
     // counts as moved when it comes back from being inactive).
     bool Moved(std::uint32_t node) const { return nodes_[node].moved; }
@@ -60,6 +58,8 @@ class ShapeTable {
         // In nodes_; the first node stands for the scene above every root.
         std::uint32_t parent = 0;
         bool active = true;
+        // Active and not marked for destroy.
+        bool shown = false;
         bool moved = false;
         // Where it stood in its parent's frame at the last walk it was active in.
         bool known = false;
@@ -72,6 +72,9 @@ class ShapeTable {
     std::vector<std::uint32_t> floors_;
     std::vector<Effects> effects_;
     std::vector<Node> nodes_;
+    // While the table is made: each entry's node (none is 0), and a chain being added.
+    std::vector<std::uint32_t> nodeAt_;
+    std::vector<const GameObject*> above_;
     std::uint32_t slots_ = 0;
     // The index's make-up the table was made from; none is 0.
     std::uint64_t makeUp_ = 0;
