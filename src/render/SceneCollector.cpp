@@ -106,8 +106,9 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
     sight_.Aim(engine);
     windUp_.Aim(engine, Time::time);
     for (const ShapeTable::Row& row : table_.rows()) {
+        if (!table_.Shown(row.node)) continue;
         const MeshRenderer& renderer = *row.shape->renderer;
-        if (!renderer.enabled() || !table_.Shown(row.node)) continue;
+        if (!renderer.enabled()) continue;
         if (renderer.shape == MeshShape::Capsule && row.entry->animator != nullptr) {
             AddFigure(index, {row.entry, &renderer, row.shape->surface, row.slot}, dt, out);
         } else {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "render/FigureAnimator.h"
 #include "render/FigureDraw.h"
