@@ -223,6 +223,7 @@ void FigureBuilder::Dress(const glm::vec3& capsuleSize, FigureAnchor anchor, con
     for (auto& parts : out.byShape)
         parts.clear();
     out.firstJoint = 0.0f;
+    out.made = FigureParts::NextMaking();
     out.height = std::max(capsuleSize.y, 0.05f);
     const float width = std::min(capsuleSize.x, capsuleSize.z);
     const float girth =
@@ -292,18 +293,17 @@ bool FigureBuilder::Rig(const glm::mat4& world, const FigurePose& pose, float or
     }
     texel[11] = {kPelvis, kSpine, kShoulderSide * girth, kShoulderHeight};
     texel[12] = {-kUpperArm, kHipSide * girth, kPelvis - 0.02f, -kThigh};
+    // Numbered anew only where the figure stands in another place than when last drawn, where
+    // the draw has other parts than these: it puts them again.
     const auto first = static_cast<float>(figure * FigureDraw::kPartCodesPerFigure);
-    const float moved = first - parts.firstJoint;
-    parts.firstJoint = first;
-    for (std::size_t shape = 0; shape < parts.byShape.size(); ++shape) {
-        std::vector<FigureInstance>& own = parts.byShape[shape];
-        if (own.empty()) continue;
-        if (moved != 0.0f) {
+    if (first != parts.firstJoint) {
+        const float moved = first - parts.firstJoint;
+        for (std::vector<FigureInstance>& own : parts.byShape) {
             for (FigureInstance& part : own)
                 part.place.w += moved;
         }
-        std::vector<FigureInstance>& list = out.byShape[shape];
-        list.insert(list.end(), own.begin(), own.end());
+        parts.firstJoint = first;
     }
+    out.Put(figure, parts.byShape, parts.made);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,13 +31,49 @@ struct FigureDraw {
     // A figure a row of the figures' texture.
     static constexpr std::size_t kMostFigures = GlFloatTexture::kMostRows;
 
+    // This frame's once it has ended.
     std::array<std::vector<FigureInstance>, kShapeCount> byShape;
     std::vector<glm::vec4> texels;
 
     std::size_t figures() const { return texels.size() / kTexelsPerFigure; }
-    void Clear() {
-        for (auto& list : byShape)
-            list.clear();
-        texels.clear();
+    // A frame starts with no figures. The lists of parts are kept: from one frame to the next the
+    // same figures come in the same order, their parts as they were.
+    void Begin() { texels.clear(); }
+    // The parts of `figure` (the next one: its texels already written), `made` telling them
+    // apart from any other dressing (see FigureParts::made). Parts are put in one place at a
+    // time, so a place that holds their making holds them as they were last put there.
+    void Put(std::size_t figure, const std::array<std::vector<FigureInstance>, kShapeCount>& parts,
+             std::uint64_t made) {
+        if (figure < put_.size() && put_[figure].made == made) return;
+        Cut(figure);
+        Ends& ends = put_.emplace_back().ends;
+        put_.back().made = made;
+        for (std::size_t shape = 0; shape < kShapeCount; ++shape) {
+            std::vector<FigureInstance>& list = byShape[shape];
+            list.insert(list.end(), parts[shape].begin(), parts[shape].end());
+            ends[shape] = static_cast<std::uint32_t>(list.size());
+        }
     }
+    // Drops what the figures of the last frame that did not come again had put.
+    void End() { Cut(figures()); }
+
+  private:
+    using Ends = std::array<std::uint32_t, kShapeCount>;
+    struct Made {
+        std::uint64_t made = 0;
+        // Where its parts end in each list.
+        Ends ends{};
+    };
+
+    // Keeps the parts of the figures before `figure` only.
+    void Cut(std::size_t figure) {
+        if (figure >= put_.size()) return;
+        for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+            byShape[shape].resize(figure == 0 ? 0 : put_[figure - 1].ends[shape]);
+        put_.resize(figure);
+    }
+
+    // What each figure put, as last put: this frame's up to the last figure put, the last
+    // frame's after it.
+    std::vector<Made> put_;
 };

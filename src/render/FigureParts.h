@@ -52,6 +52,12 @@ struct FigureParts {
     // FigureDraw), which a figure keeps from frame to frame while the figures before it stay.
     std::array<std::vector<FigureInstance>, kShapeCount> byShape;
     float firstJoint = 0.0f;
+    // Which dressing this is, told apart from every other in the program: a draw that holds
+    // parts of this making in a figure's place holds these, numbered for that place.
+    std::uint64_t made = 0;
+
+    // A number no dressing had before.
+    static std::uint64_t NextMaking();
 
     bool Fit(const glm::vec3& size, FigureAnchor anchorAt, const FigureLook& worn) const {
         return dressed && size == capsuleSize && anchorAt == anchor && worn == look;

@@ -1,37 +1,24 @@
 #include "render/FigurePose.h"
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include <glm/glm.hpp>
 
-namespace {
-
-float Mix(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-
-std::array<float, 2> Mix(const std::array<float, 2>& a, const std::array<float, 2>& b, float t) {
-    return {Mix(a[0], b[0], t), Mix(a[1], b[1], t)};
-}
-
-}  // namespace
-
 void FigurePose::EaseToward(const FigurePose& to, float t) {
-    offset = glm::mix(offset, to.offset, t);
-    pivot = Mix(pivot, to.pivot, t);
-    pitch = Mix(pitch, to.pitch, t);
-    roll = Mix(roll, to.roll, t);
-    yaw = Mix(yaw, to.yaw, t);
-    toGround = Mix(toGround, to.toGround, t);
+    // Every angle and length moves the same way (the offset aside), so they are eased as one row
+    // of floats, a few at a time.
+    constexpr std::size_t kFloats = sizeof(FigurePose) / sizeof(float);
+    static_assert(std::is_trivially_copyable_v<FigurePose>);
+    std::array<float, kFloats> from;
+    std::array<float, kFloats> toward;
+    std::memcpy(from.data(), this, sizeof from);
+    std::memcpy(toward.data(), &to, sizeof toward);
+    for (std::size_t i = 0; i < kFloats; ++i)
+        from[i] = from[i] + (toward[i] - from[i]) * t;
+    const glm::vec3 eased = glm::mix(offset, to.offset, t);
+    std::memcpy(static_cast<void*>(this), from.data(), sizeof from);
+    offset = eased;
     spin = to.spin;
-    spinePitch = Mix(spinePitch, to.spinePitch, t);
-    spineRoll = Mix(spineRoll, to.spineRoll, t);
-    spineYaw = Mix(spineYaw, to.spineYaw, t);
-    headPitch = Mix(headPitch, to.headPitch, t);
-    headRoll = Mix(headRoll, to.headRoll, t);
-    hipPitch = Mix(hipPitch, to.hipPitch, t);
-    hipRoll = Mix(hipRoll, to.hipRoll, t);
-    knee = Mix(knee, to.knee, t);
-    shoulderPitch = Mix(shoulderPitch, to.shoulderPitch, t);
-    shoulderRoll = Mix(shoulderRoll, to.shoulderRoll, t);
-    shoulderTwist = Mix(shoulderTwist, to.shoulderTwist, t);
-    elbow = Mix(elbow, to.elbow, t);
 }

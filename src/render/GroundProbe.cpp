@@ -20,13 +20,30 @@ constexpr float kSlackShare = 1.01f;
 constexpr float kLookAhead = 0.5f;
 // Room for rounding when a point is checked against the room of a search.
 constexpr float kRoomSlack = 0.01f;
+// How far a patch of level ground reaches round the point it was laid for, across and up.
+constexpr float kPatchAcross = 8.0f;
+constexpr float kPatchUp = 4.0f;
 
-void Keep(std::optional<float>& best, float height, float limit) {
-    if (height <= limit && (!best || height > *best)) best = height;
+bool Keep(std::optional<float>& best, float height, float limit) {
+    if (height <= limit && (!best || height > *best)) {
+        best = height;
+        return true;
+    }
+    return false;
 }
 
 bool SameBits(const void* a, const void* b, std::size_t size) {
     return std::memcmp(a, b, size) == 0;
+}
+
+// Whether the sample holds the point, and the height of its ground there.
+bool Holds(const TrackSample& s, float half, const glm::vec3& point, float& height) {
+    const glm::vec3 d = point - s.point;
+    const float along = glm::dot(d, s.tangent);
+    if (std::abs(along) > kAlong) return false;
+    if (std::abs(glm::dot(d, s.side)) > half) return false;
+    height = s.point.y + along * s.tangent.y;
+    return true;
 }
 
 }  // namespace
@@ -88,17 +105,21 @@ std::optional<float> GroundProbe::Below(const glm::vec3& point, std::uint32_t as
     const bool sameTracks = slot.tracks == tracksSeen_;
     if (sameTracks && slot.floors == floorsSeen_ && SameBits(&slot.point, &point, sizeof point))
         return slot.ground;
-    const std::optional<float> onTracks = OnTracks(point, sameTracks, slot);
+    if (!sameTracks) slot.patch = Patch{};
+    const std::optional<float> onTracks = slot.patch.box.holds && OnPatch(slot.patch, point)
+                                              ? std::optional<float>(slot.patch.height)
+                                              : OnTracks(point, sameTracks, slot);
     slot.tracks = tracksSeen_;
     slot.floors = floorsSeen_;
     slot.point = point;
-    slot.ground = OnFloors(point, onTracks);
+    slot.ground = floors_.empty() ? onTracks : OnFloors(point, onTracks);
     return slot.ground;
 }
 
 std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, bool again, Asked& asked) const {
     std::optional<float> best;
     const float limit = point.y + kAbove;
+    Holder holder;
     if (again) {
         const glm::vec3 moved = glm::abs(point - asked.searched);
         const float across = std::max(moved.x, moved.z) + slant_ * kSlackShare * moved.y;
@@ -108,8 +129,9 @@ std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, bool again, A
             for (std::uint32_t i = 0; i < asked.count; ++i) {
                 const Reached& run = asked.runs[i];
                 const Node& leaf = nodes_[static_cast<std::size_t>(run.node)];
-                if (!Misses(leaf, point)) Run(tracks_[run.track], leaf, point, limit, best);
+                if (!Misses(leaf, point)) Run(run.track, leaf, point, limit, best, holder);
             }
+            Settle(asked, point, best, holder);
             return best;
         }
     }
@@ -117,10 +139,11 @@ std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, bool again, A
     asked.room = Room{};
     asked.count = 0;
     for (std::uint32_t track = 0; track < tracks_.size(); ++track) {
-        if (tracks_[track].root >= 0) Search(track, point, limit, best, asked);
+        if (tracks_[track].root >= 0) Search(track, point, limit, best, holder, asked);
     }
     // Too many to keep: the next frame searches again.
     if (asked.count > kKeptRuns) asked.room = Room{0.0f, 0.0f};
+    Settle(asked, point, best, holder);
     return best;
 }
 
@@ -137,7 +160,7 @@ std::optional<float> GroundProbe::OnFloors(const glm::vec3& point,
 
 // The highest ground wins whichever sample finds it first, so the runs may be tried in any order.
 void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limit,
-                         std::optional<float>& best, Asked& asked) const {
+                         std::optional<float>& best, Holder& holder, Asked& asked) const {
     const Surface& surface = tracks_[track];
     std::array<std::int32_t, 64> stack;
     std::size_t depth = 0;
@@ -156,25 +179,135 @@ void GroundProbe::Search(std::uint32_t track, const glm::vec3& point, float limi
         }
         if (asked.count < kKeptRuns) asked.runs[asked.count] = {track, at};
         ++asked.count;
-        if (!Misses(node, point)) Run(surface, node, point, limit, best);
+        if (!Misses(node, point)) Run(track, node, point, limit, best, holder);
     }
 }
 
-void GroundProbe::Run(const Surface& surface, const Node& leaf, const glm::vec3& point, float limit,
-                      std::optional<float>& best) const {
+void GroundProbe::Run(std::uint32_t track, const Node& leaf, const glm::vec3& point, float limit,
+                      std::optional<float>& best, Holder& holder) const {
     // Only a higher height replaces the best, so a run that cannot rise above it has nothing to
     // give, and a level run has nothing more once one sample held the point.
     if (best && *best >= leaf.ceiling) return;
+    const Surface& surface = tracks_[track];
     const std::vector<TrackSample>& samples = *surface.samples;
     for (std::uint32_t i = leaf.begin; i < leaf.end; ++i) {
-        const TrackSample& s = samples[i];
-        const glm::vec3 d = point - s.point;
-        const float along = glm::dot(d, s.tangent);
-        if (std::abs(along) > kAlong) continue;
-        if (std::abs(glm::dot(d, s.side)) > surface.half) continue;
-        Keep(best, s.point.y + along * s.tangent.y, limit);
+        float height = 0.0f;
+        if (!Holds(samples[i], surface.half, point, height)) continue;
+        if (Keep(best, height, limit)) holder = {track, i};
         if (leaf.level) return;
     }
+}
+
+bool GroundProbe::Inside(const glm::vec3& point, const Box& box) {
+    return point.x >= box.low.x && point.x <= box.high.x && point.y >= box.low.y &&
+           point.y <= box.high.y && point.z >= box.low.z && point.z <= box.high.z;
+}
+
+bool GroundProbe::OnPatch(Patch& patch, const glm::vec3& point) const {
+    const float limit = point.y + kAbove;
+    const Surface& surface = tracks_[patch.last.track];
+    const std::vector<TrackSample>& samples = *surface.samples;
+    const auto gives = [&](std::uint32_t i) {
+        float height = 0.0f;
+        if (i >= samples.size() || !Holds(samples[i], surface.half, point, height)) return false;
+        if (!(height <= limit) || !SameBits(&height, &patch.height, sizeof height)) return false;
+        patch.last.sample = i;
+        return true;
+    };
+    // The one that held the last point first, then those either side, where a point moving on
+    // along the track comes to next.
+    const std::uint32_t at = patch.last.sample;
+    if (!gives(at) && !gives(at - 1) && !gives(at + 1)) return false;
+    // Out of the box, the same ground still holds it: a box round it, if that holds.
+    return Inside(point, patch.box) || Lay(patch, point);
+}
+
+void GroundProbe::Settle(Asked& asked, const glm::vec3& point, std::optional<float> best,
+                         const Holder& holder) const {
+    if (!best) return;
+    Patch& patch = asked.patch;
+    if (Inside(point, patch.box)) {
+        // Back on the patch's ground after a stretch off it, or held by a sample farther on.
+        if (patch.box.holds && SameBits(&*best, &patch.height, sizeof(float))) patch.last = holder;
+        return;
+    }
+    // Only a level sample gives the same height all round it, and a level -0 gives +0 or -0 by
+    // the sign of the step along.
+    const TrackSample& s = (*tracks_[holder.track].samples)[holder.sample];
+    if (s.tangent.y != 0.0f || !SameBits(&s.point.y, &*best, sizeof(float)) ||
+        (*best == 0.0f && std::signbit(*best))) {
+        return;
+    }
+    patch.height = *best;
+    patch.last = holder;
+    Lay(patch, point);
+}
+
+bool GroundProbe::Lay(Patch& patch, const glm::vec3& point) const {
+    Box& box = patch.box;
+    const glm::vec3 reach(kPatchAcross, kPatchUp, kPatchAcross);
+    box.low = point - reach;
+    box.high = point + reach;
+    box.holds = !Rivals(box, patch.height);
+    return box.holds;
+}
+
+bool GroundProbe::Rivals(const Box& box, float height) const {
+    for (const Surface& surface : tracks_) {
+        if (surface.root < 0) continue;
+        std::array<std::int32_t, 64> stack;
+        std::size_t depth = 0;
+        stack[depth++] = surface.root;
+        while (depth > 0) {
+            const Node& node = nodes_[static_cast<std::size_t>(stack[--depth])];
+            if (node.ceiling < height || MissesBox(node, box)) continue;
+            if (node.level && SameBits(&node.lowest, &height, sizeof height)) continue;
+            if (node.left >= 0) {
+                stack[depth++] = node.right;
+                stack[depth++] = node.left;
+                continue;
+            }
+            for (std::uint32_t i = node.begin; i < node.end; ++i) {
+                if (SampleRivals(surface, (*surface.samples)[i], box, height)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// As Misses, for every point of the box: the farthest any of them can be from the run's
+// heights widens its reach the most.
+bool GroundProbe::MissesBox(const Node& node, const Box& box) const {
+    const glm::vec3& low = box.low;
+    const glm::vec3& high = box.high;
+    if (node.open) return false;
+    if (node.floor > high.y + kAbove + kSlack) return true;
+    const float rise = std::max({std::abs(low.y - node.lowest), std::abs(low.y - node.highest),
+                                 std::abs(high.y - node.lowest), std::abs(high.y - node.highest)});
+    const glm::vec2 reach = (node.reach + node.slant * rise) * kSlackShare + kSlack;
+    return high.x < node.low.x - reach.x || low.x > node.high.x + reach.x ||
+           high.z < node.low.y - reach.y || low.z > node.high.y + reach.y;
+}
+
+// The sample's ground lies within kAlong of it along the track at its slope, so it gives less
+// than `height` when even its highest is lower, and nothing when even its lowest is out of reach
+// of the box; the box's points are no farther along or across from it than its centre is, plus
+// the box's half size along each of its axes.
+bool GroundProbe::SampleRivals(const Surface& surface, const TrackSample& s, const Box& box,
+                               float height) const {
+    const glm::vec3& low = box.low;
+    const glm::vec3& high = box.high;
+    const float rise = kAlong * std::abs(s.tangent.y);
+    if (s.point.y + rise < height) return false;
+    if (s.tangent.y == 0.0f && SameBits(&s.point.y, &height, sizeof height)) return false;
+    if (s.point.y - rise > high.y + kAbove + kSlack) return false;
+    const glm::vec3 half = (high - low) * 0.5f;
+    const glm::vec3 d = (low + high) * 0.5f - s.point;
+    const bool outAlong =
+        std::abs(glm::dot(d, s.tangent)) > kAlong + glm::dot(half, glm::abs(s.tangent)) + kSlack;
+    const bool outAcross =
+        std::abs(glm::dot(d, s.side)) > surface.half + glm::dot(half, glm::abs(s.side)) + kSlack;
+    return !(outAlong || outAcross);
 }
 
 // A sample holds a point whose offset d from it has |d . tangent| <= kAlong and
@@ -248,7 +381,9 @@ std::int32_t GroundProbe::Bound(Surface& surface, std::uint32_t begin, std::uint
         }
         // |along| <= kAlong, and rounding keeps the order of what it rounds.
         node.ceiling = std::max(node.ceiling, s.point.y + kAlong * std::abs(s.tangent.y));
-        node.level = node.level && s.tangent.y == 0.0f && s.point.y == samples[begin].point.y;
+        // Bit for bit, so that the run's height is every sample's, sign of a zero included.
+        node.level = node.level && s.tangent.y == 0.0f &&
+                     SameBits(&s.point.y, &samples[begin].point.y, sizeof(float));
         // The offset across the ground solved from its two bounded products, axis by axis.
         const glm::vec2 sideXz = glm::abs(glm::vec2(a.y, a.x));
         const glm::vec2 alongXz = glm::abs(glm::vec2(b.y, b.x));

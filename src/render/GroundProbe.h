@@ -22,7 +22,10 @@
 // point asked again near where it was searched last (a character running, a swinging blade) tries
 // again only the runs that search reached, as long as the tracks are the same and it has not come
 // nearer to any other than the search had room for. An answer depends on nothing but the point and
-// the ground, so a key that passes to another asker only costs a search.
+// the ground, so a key that passes to another asker only costs a search. Where the ground found is
+// a level track, the asker also keeps a box round the point in which nothing on the tracks can
+// give a higher answer or the same one in other bits: while it stays in that box and a sample by
+// the one that held it last holds it, the answer is that height without a search.
 class GroundProbe {
   public:
     // Forgets the tracks.
@@ -99,6 +102,27 @@ class GroundProbe {
     // A search keeps this many of the runs it reached; one that reached more is made anew.
     static constexpr std::size_t kKeptRuns = 16;
 
+    // The sample an answer came from.
+    struct Holder {
+        std::uint32_t track = 0;
+        std::uint32_t sample = 0;
+    };
+
+    // A box of points; `holds` false: it was tried and something there was in the way.
+    struct Box {
+        glm::vec3 low{1.0f};
+        glm::vec3 high{0.0f};
+        bool holds = false;
+    };
+
+    // A box over level ground at `height`: every sample of every track that could hold a point
+    // of it gives less, or nothing there, or `height` in the same bits.
+    struct Patch {
+        Box box;
+        float height = 0.0f;
+        Holder last;
+    };
+
     struct Asked {
         // The ground the answer was found on (0: none yet).
         std::uint64_t tracks = 0;
@@ -111,6 +135,7 @@ class GroundProbe {
         Room room;
         std::uint32_t count = 0;
         std::array<Reached, kKeptRuns> runs;
+        Patch patch;
     };
 
     std::int32_t Bound(Surface& surface, std::uint32_t begin, std::uint32_t end);
@@ -123,9 +148,26 @@ class GroundProbe {
     // Reached runs go into `asked`. Runs are reached a little ahead of the point, so that the
     // search still holds once it has moved on a few frames.
     void Search(std::uint32_t track, const glm::vec3& point, float limit,
-                std::optional<float>& best, Asked& asked) const;
-    void Run(const Surface& surface, const Node& leaf, const glm::vec3& point, float limit,
-             std::optional<float>& best) const;
+                std::optional<float>& best, Holder& holder, Asked& asked) const;
+    void Run(std::uint32_t track, const Node& leaf, const glm::vec3& point, float limit,
+             std::optional<float>& best, Holder& holder) const;
+    static bool Inside(const glm::vec3& point, const Box& box);
+    // Whether the patch's height is the point's: it is held by the sample that held the last
+    // point asked on the patch, or by one beside it, in the patch's box or in a new one laid
+    // round it.
+    bool OnPatch(Patch& patch, const glm::vec3& point) const;
+    // After an answer found by a search: the sample it came from becomes the one tried first on
+    // the patch the point is in, or a patch is laid round the point.
+    void Settle(Asked& asked, const glm::vec3& point, std::optional<float> best,
+                const Holder& holder) const;
+    // Lays the patch's box round the point; whether it holds.
+    bool Lay(Patch& patch, const glm::vec3& point) const;
+    // Whether anything on the tracks could give a point of the box more than `height`, or
+    // `height` in other bits.
+    bool Rivals(const Box& box, float height) const;
+    bool MissesBox(const Node& node, const Box& box) const;
+    bool SampleRivals(const Surface& surface, const TrackSample& s, const Box& box,
+                      float height) const;
     // The tracks' answer, searched anew into `asked` or, when `again`, through the runs of the
     // search it holds from before, on the same tracks.
     std::optional<float> OnTracks(const glm::vec3& point, bool again, Asked& asked) const;

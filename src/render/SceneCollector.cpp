@@ -89,7 +89,7 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
     frame_ += &out == drawnInto_ ? 1 : 2;
     drawnInto_ = &out;
     shadows_ = 0;
-    out.figures.Clear();
+    out.figures.Begin();
     out.backdrop.clear();
     out.particles.clear();
     Begin(out.opaque, orders_[0]);
@@ -125,6 +125,7 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
     SortByDistance(out.opaque, orders_[0], eye, false);
     SortByDistance(out.surfaces, orders_[1], eye, true);
     SortByDistance(out.transparent, orders_[2], eye, true);
+    out.figures.End();
     figures_.Sweep();
 }
 

@@ -1,7 +1,6 @@
 #include "render/SceneIndex.h"
 
 #include <cassert>
-#include <unordered_map>
 
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
@@ -104,18 +103,22 @@ bool SceneIndex::Current(const Engine& engine) const {
 }
 
 void SceneIndex::Rebuild(const Engine& engine) {
-    std::unordered_map<const GameObject*, std::size_t> known;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        known.emplace(entries_[i].object, i);
+    const auto& objects = engine.objects();
     std::vector<Entry> next;
-    next.reserve(engine.objects().size());
-    for (const auto& owned : engine.objects()) {
+    next.reserve(objects.size());
+    // Objects that stay keep their order and new ones come after them, so the old entries are
+    // met in turn; an object met out of turn is only read again.
+    std::size_t old = 0;
+    unchanged_.assign(objects.size(), 0);
+    for (const auto& owned : objects) {
         const GameObject& object = *owned;
-        const auto found = known.find(&object);
-        if (found != known.end()) {
-            Entry& old = entries_[found->second];
-            if (!old.life.expired() && old.components == object.components().size()) {
-                next.push_back(std::move(old));
+        while (old < entries_.size() && entries_[old].life.expired())
+            ++old;
+        if (old < entries_.size() && entries_[old].object == &object) {
+            Entry& entry = entries_[old++];
+            if (entry.components == object.components().size()) {
+                unchanged_[next.size()] = entry.parent == object.parent();
+                next.push_back(std::move(entry));
                 next.back().parent = object.parent();
                 continue;
             }
@@ -128,7 +131,11 @@ void SceneIndex::Rebuild(const Engine& engine) {
     watched_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = entries_[i];
-        ReadAbove(entry);
+        if (!ChainUnchanged(entry)) {
+            ReadAbove(entry);
+        } else if (entry.names && !SameNames(entry)) {
+            ReadNames(entry);
+        }
         const auto at = static_cast<std::uint32_t>(i);
         if (!entry.shapes.empty() || !entry.effects.empty()) drawn_.push_back(at);
         for (std::uint32_t shape = 0; shape < entry.shapes.size(); ++shape)
@@ -137,6 +144,29 @@ void SceneIndex::Rebuild(const Engine& engine) {
     }
     // The scene order moved under them.
     placed_.assign(entries_.size(), Placed{});
+}
+
+bool SceneIndex::ChainUnchanged(const Entry& entry) const {
+    for (const GameObject* at = entry.object; at != nullptr; at = at->parent()) {
+        const auto order = static_cast<std::size_t>(at->sceneOrder());
+        if (Find(at) == nullptr || unchanged_[order] == 0) return false;
+    }
+    return true;
+}
+
+bool SceneIndex::SameNames(const Entry& entry) {
+    std::size_t n = 0;
+    for (const GameObject* at = entry.object; at != nullptr; at = at->parent(), ++n) {
+        if (n == entry.namesRead.size() || at->name != entry.namesRead[n]) return false;
+    }
+    return n == entry.namesRead.size();
+}
+
+void SceneIndex::ReadNames(Entry& entry) {
+    entry.names = FigureNames::Of(*entry.object);
+    entry.namesRead.clear();
+    for (const GameObject* at = entry.object; at != nullptr; at = at->parent())
+        entry.namesRead.push_back(at->name);
 }
 
 void SceneIndex::ReadOwn(const GameObject& object, Entry& entry) {
@@ -185,8 +215,9 @@ void SceneIndex::ReadAbove(Entry& entry) const {
     }
     // Names above may have changed with the parents: read again.
     entry.names.reset();
+    entry.namesRead.clear();
     if (!entry.shapes.empty() && entry.animator != nullptr && entry.crowd == nullptr)
-        entry.names = FigureNames::Of(*entry.object);
+        ReadNames(entry);
 }
 
 const SceneIndex::Entry* SceneIndex::Find(const GameObject* object) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -67,6 +68,8 @@ class SceneIndex {
         const Animator* ownAnimator = nullptr;
         const CharacterFigure* ownCrowd = nullptr;
         const FixedJoint* ownJoint = nullptr;
+        // The names of the object and of everything above it when `names` was read.
+        std::vector<std::string> namesRead;
     };
 
     // Once a frame, before anything is looked up.
@@ -95,9 +98,17 @@ class SceneIndex {
     void Rebuild(const Engine& engine);
     static void ReadOwn(const GameObject& object, Entry& entry);
     void ReadAbove(Entry& entry) const;
+    // Whether the object and everything above it are the ones the entry was read from, hanging
+    // where they did, with the components they had.
+    bool ChainUnchanged(const Entry& entry) const;
+    static bool SameNames(const Entry& entry);
+    static void ReadNames(Entry& entry);
     const Entry* Find(const GameObject* object) const;
 
     std::vector<Entry> entries_;
+    // By scene order, during a rebuild: 1 for an entry taken over from the last one with its
+    // object under the parent it was read under.
+    std::vector<std::uint8_t> unchanged_;
     std::vector<std::uint32_t> drawn_;
     // Every shape of the scene in one list, with the primitive it was last read with: a frame
     // finds the few a script changed without walking the entries.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include <glm/glm.hpp>
 
@@ -38,12 +39,24 @@ class SightLine {
 
   private:
     static constexpr float kRounding = 1e-3f;
+    static constexpr std::size_t kMarks = 12;
 
     // Opacity for a box not yet known to be out of the way.
     float Across(const glm::mat4& model, const glm::vec3& size, float reach) const;
+    // The same for a box of any matrix, line by line.
+    float AcrossAny(const glm::mat4& model, const glm::vec3& size, float reach) const;
 
     glm::vec3 eye_{0.0f};
-    std::array<glm::vec3, 12> marks_{};
+    std::array<glm::vec3, kMarks> marks_{};
+    // The way from the eye to each mark by coordinate, and one over its squared length (0 for a
+    // mark at the eye).
+    struct Ways {
+        std::array<float, kMarks> x{};
+        std::array<float, kMarks> y{};
+        std::array<float, kMarks> z{};
+        std::array<float, kMarks> shrink{};
+    };
+    Ways ways_;
     // A sphere holding every line.
     glm::vec3 lines_{0.0f};
     float linesRadius_ = 0.0f;

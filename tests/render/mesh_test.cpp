@@ -292,13 +292,49 @@ TEST(GroundProbe, RemembersAnswersOnlyWhileTheGroundStaysPut) {
     }
 }
 
+// Tracks laid together: what one level stretch looks like under an asker depends on the others.
+struct Layout {
+    const char* name;
+    std::vector<Track> tracks;
+};
+
+// Each probed track alone, and level ground among others: lanes at the same height down a
+// straight that ends in a slide, and a straight crossed a little higher by a bridge with a ramp
+// rising off it.
+std::vector<Layout> ProbedLayouts() {
+    std::vector<Layout> layouts;
+    for (const NamedTrack& t : ProbedTracks())
+        layouts.push_back({t.name, {t.track}});
+    layouts.push_back({"lanes into a slide",
+                       {Track("main", {{0, -3, -40}, {0, 0, -28}, {0, 0, 0}}, 4.4f),
+                        Track("carril1", {{-1.3f, 0, -28}, {-1.3f, 0, 0}}, 1.2f),
+                        Track("carril2", {{1.3f, 0, -28}, {1.3f, 0, 0}}, 1.2f),
+                        Track("tobogan", {{0, -3, -40}, {0, 0, -28}}, 2.4f)}});
+    layouts.push_back({"a bridge and a ramp over a straight",
+                       {Track("main", {{0, 0, 0}, {0, 0, -40}}, 4.0f),
+                        Track("main", {{-10, 1.2f, -20}, {10, 1.2f, -20}}, 3.0f),
+                        Track("main", {{1.5f, 0, -30}, {1.5f, 1.5f, -40}}, 2.0f)}});
+    return layouts;
+}
+
+// What every sample of every track finds.
+std::optional<float> EverySampleOfAll(const std::vector<std::vector<TrackSample>>& samples,
+                                      const std::vector<Track>& tracks, const glm::vec3& point) {
+    std::optional<float> best;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const auto height = EverySample(samples[i], tracks[i].width(), point);
+        if (height && (!best || *height > *best)) best = height;
+    }
+    return best;
+}
+
 // Askers keeping a memory each under a key, asked in an order that shifts from frame to frame,
-// some not every frame: one runs along the track, one swings, one jumps far off and back, one
-// stands still on a floor that rises and falls and goes, and a key passes to an asker somewhere
-// else; halfway the tracks are laid again. Every answer must be what every sample (or the floor)
-// finds.
+// some not every frame: one runs along the track, one skims it higher up, one swings, one jumps
+// far off and back, one stands still on a floor that rises and falls and goes, and a key passes
+// to an asker somewhere else; halfway the tracks are laid again. Every answer must be what every
+// sample (or the floor) finds.
 TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
-    const std::vector<NamedTrack> tracks = ProbedTracks();
+    const std::vector<Layout> layouts = ProbedLayouts();
     const auto along = [](const std::vector<TrackSample>& samples, float share) {
         const std::size_t at =
             std::min(samples.size() - 1, static_cast<std::size_t>(share * samples.size()));
@@ -317,6 +353,10 @@ TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
     } askers[] = {
         {"runs along", 4, 0, 399, 1,
          [](const auto& s, int f, auto& on) { return on(s, f / 400.0f) + glm::vec3(0, 0.6f, 0); }},
+        {"skims higher", 5, 0, 399, 1,
+         [](const auto& s, int f, auto& on) {
+             return on(s, f / 400.0f) + glm::vec3(0.3f, 1.6f, 0);
+         }},
         {"swings", 0, 0, 399, 2,
          [](const auto& s, int f, auto& on) {
              return on(s, 0.5f) + glm::vec3(4.0f * std::sin(f * 0.07f), 0.5f, 0);
@@ -334,21 +374,32 @@ TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
              return on(s, 0.6f) + glm::vec3(1.0f, 0.2f + 0.01f * f, 0);
          }},
     };
-    for (std::size_t t = 0; t < tracks.size(); ++t) {
-        const auto first = TrackMeshBuilder::Samples(tracks[t].track);
-        const NamedTrack& laterTrack = tracks[(t + 1) % tracks.size()];
-        const auto later = TrackMeshBuilder::Samples(laterTrack.track);
+    const auto sampled = [](const Layout& layout) {
+        std::vector<std::vector<TrackSample>> samples;
+        for (const Track& track : layout.tracks)
+            samples.push_back(TrackMeshBuilder::Samples(track));
+        return samples;
+    };
+    for (std::size_t t = 0; t < layouts.size(); ++t) {
+        const Layout& firstLayout = layouts[t];
+        const Layout& laterLayout = layouts[(t + 1) % layouts.size()];
+        const auto first = sampled(firstLayout);
+        const auto later = sampled(laterLayout);
         GroundProbe probe;
-        probe.AddTrack(first, tracks[t].track.width());
+        for (std::size_t i = 0; i < first.size(); ++i)
+            probe.AddTrack(first[i], firstLayout.tracks[i].width());
         int found = 0;
         for (int frame = 0; frame < 400; ++frame) {
             const bool relaid = frame >= 200;
             if (frame == 200) {
                 probe.ClearTracks();
-                probe.AddTrack(later, laterTrack.track.width());
+                for (std::size_t i = 0; i < later.size(); ++i)
+                    probe.AddTrack(later[i], laterLayout.tracks[i].width());
             }
-            const auto& samples = relaid ? later : first;
-            const float width = relaid ? laterTrack.track.width() : tracks[t].track.width();
+            const auto& all = relaid ? later : first;
+            const Layout& layout = relaid ? laterLayout : firstLayout;
+            // The askers move along the first track of the layout.
+            const auto& samples = all.front();
             probe.BeginFrame();
             // Still for a while, then up, then gone, then back where it was.
             const int phase = (frame / 30) % 4;
@@ -364,21 +415,22 @@ TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
                 const auto& asker = askers[(n + static_cast<std::size_t>(frame) * 5) % count];
                 if (frame < asker.first || frame > asker.last || frame % asker.every != 0) continue;
                 const glm::vec3 point = asker.at(samples, frame, along);
-                std::optional<float> expected = EverySample(samples, width, point);
+                std::optional<float> expected = EverySampleOfAll(all, layout.tracks, point);
                 const bool onFloor = floorThere && std::abs(point.x - floorAt.x) <= kFloorHalf &&
                                      std::abs(point.z - floorAt.z) <= kFloorHalf &&
                                      floorHeight <= point.y + 0.3f;
                 if (onFloor && (!expected || floorHeight > *expected)) expected = floorHeight;
                 const auto height = probe.Below(point, asker.key);
                 ASSERT_EQ(height.has_value(), expected.has_value())
-                    << tracks[t].name << ", " << asker.name << ", frame " << frame;
+                    << layout.name << ", " << asker.name << ", frame " << frame;
                 if (!expected) continue;
                 ++found;
                 ASSERT_EQ(std::memcmp(&*height, &*expected, sizeof(float)), 0)
-                    << tracks[t].name << ", " << asker.name << ", frame " << frame;
+                    << layout.name << ", " << asker.name << ", frame " << frame << ": " << *height
+                    << " for " << *expected;
             }
         }
-        EXPECT_GT(found, 1000) << tracks[t].name;
+        EXPECT_GT(found, 1000) << firstLayout.name;
     }
 }
 

@@ -386,9 +386,18 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
         {68, "a parent moved that is no longer its own",
          [&] { parent->transform.localPosition.y += 0.5f; }},
         {69, "a shape marked for destroy, not yet freed", [&] { game.engine.Destroy(made); }, true},
+        {70, "hung again from that parent, a capsule now",
+         [&] {
+             child->SetParent(parent, false);
+             childLook->shape = MeshShape::Capsule;
+         }},
+        {72, "that parent given an Animator, which makes a figure of it",
+         [&] { parent->AddComponent<Animator>(); }},
+        {76, "the figure given one of its own, under the parent's",
+         [&] { child->AddComponent<Animator>(); }},
     };
     // One frame is drawn into other lists, and the next one into the usual ones again.
-    constexpr int kElsewhere = 71;
+    constexpr int kElsewhere = 78;
     SceneIndex index;
     TrackDrawer tracks;
     SceneCollector collector;
@@ -403,7 +412,7 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
             last = c.what;
         }
     };
-    for (int frame = 0; frame < 74; ++frame) {
+    for (int frame = 0; frame < 80; ++frame) {
         change(frame, false);
         game.Frames(1);
         change(frame, true);
@@ -430,7 +439,12 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
     GameObject* rival = game.Named("Rival").at(0);
     auto* body = rival->GetComponent<MeshRenderer>();
     auto* animator = rival->GetComponent<Animator>();
+    auto* other = game.Named("Paseante").at(0)->GetComponent<MeshRenderer>();
     GameObject* made = nullptr;
+    GameObject* carrier = nullptr;
+    // Names are read again only when the scene's layout changes, as it does when an object is
+    // made.
+    const auto layoutChanged = [&game] { game.engine.CreateObject("Vacio"); };
     const struct {
         int frame;
         const char* what;
@@ -444,11 +458,19 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
              body->color = {0.1f, 0.8f, 0.3f, 1.0f};
          },
          2, false},
+        {6, "the other one's tint, the first one kept",
+         [&] {
+             other->color = {0.9f, 0.8f, 0.1f, 1.0f};
+         },
+         2, false},
         {8, "a size",
          [&] {
              body->size = {0.5f, 1.4f, 0.5f};
          },
          2, false},
+        {9, "the other one switched off, the first one kept", [&] { other->SetEnabled(false); }, 1,
+         false},
+        {10, "the other one on again", [&] { other->SetEnabled(true); }, 2, false},
         {12, "a breadth alone", [&] { body->size.x = 0.9f; }, 2, false},
         {16, "carried, which hangs her from the hips", [&] { animator->SetBool("Cargada", true); },
          2, false},
@@ -474,6 +496,30 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
              auto* renderer = made->AddComponent<MeshRenderer>();
              renderer->shape = MeshShape::Capsule;
              renderer->size = {0.5f, 1.6f, 0.5f};
+         },
+         2, false},
+        {48, "renamed a man",
+         [&] {
+             made->name = "Esposo";
+             layoutChanged();
+         },
+         2, false},
+        {52, "hung from a blonde",
+         [&] {
+             carrier = game.engine.CreateObject("EsposaRubia");
+             made->SetParent(carrier);
+         },
+         2, false},
+        {56, "the one above renamed",
+         [&] {
+             carrier->name = "Pelirroja";
+             layoutChanged();
+         },
+         2, false},
+        {60, "renamed as she was",
+         [&] {
+             made->name = "Novia";
+             layoutChanged();
          },
          2, false},
     };
@@ -502,7 +548,7 @@ TEST(SceneCollector, AFigureIsMadeAgainWheneverWhatItWearsOrItsSizeChanges) {
     std::string last = "the first frame";
     std::size_t inView = 2;
     bool seeThrough = false;
-    for (int frame = 0; frame < 48; ++frame) {
+    for (int frame = 0; frame < 64; ++frame) {
         for (const auto& c : changes) {
             if (c.frame != frame) continue;
             c.change();
