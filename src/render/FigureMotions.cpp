@@ -27,21 +27,38 @@ FigurePose Stand(double time) {
     return pose;
 }
 
-// Legs and arms swinging in opposition; `stride` is the hip swing in degrees.
-FigurePose Stride(double time, double hertz, float stride, float kneeLift, float armSwing,
-                  float elbow, float lean) {
+// A walk or a run: steps a second, the hip's swing (`stride`), the knee's lift and the arm's
+// swing in degrees, the elbow's bend and the lean.
+struct Gait {
+    double hertz;
+    float stride;
+    float kneeLift;
+    float armSwing;
+    float elbow;
+    float lean;
+};
+
+constexpr Gait kWalk{0.9, 24.0f, 30.0f, 22.0f, 15.0f, 3.0f};
+constexpr Gait kRun{1.45, 46.0f, 75.0f, 48.0f, 85.0f, 14.0f};
+
+// Legs and arms swinging in opposition. One for each gait, so that what depends on the gait
+// alone is worked out as it is built.
+template <const Gait& gait>
+FigurePose Stride(double time) {
     FigurePose pose;
-    const float s = Wave(time, hertz);
-    const float c = Wave(time, hertz, 0.25);
+    const float s = Wave(time, gait.hertz);
+    const float c = Wave(time, gait.hertz, 0.25);
+    const float stride = gait.stride;
     pose.hipPitch = {stride * s, -stride * s};
     // A knee folds while its leg swings through, forward.
-    pose.knee = {8.0f + kneeLift * std::max(0.0f, c), 8.0f + kneeLift * std::max(0.0f, -c)};
-    pose.shoulderPitch = {-armSwing * s, armSwing * s};
+    pose.knee = {8.0f + gait.kneeLift * std::max(0.0f, c),
+                 8.0f + gait.kneeLift * std::max(0.0f, -c)};
+    pose.shoulderPitch = {-gait.armSwing * s, gait.armSwing * s};
     Both(pose.shoulderRoll, 10.0f);
-    Both(pose.elbow, elbow);
-    pose.spinePitch = lean;
+    Both(pose.elbow, gait.elbow);
+    pose.spinePitch = gait.lean;
     pose.spineYaw = 6.0f * s;
-    pose.headPitch = -lean * 0.5f;
+    pose.headPitch = -gait.lean * 0.5f;
     pose.offset.y = 0.022f * std::abs(c) * (stride / 45.0f);
     return pose;
 }
@@ -331,9 +348,9 @@ FigurePose FigureMotions::Pose(MotionChoice choice, double time) {
         case Motion::Stand:
             return Stand(time);
         case Motion::Walk:
-            return Stride(time, 0.9, 24.0f, 30.0f, 22.0f, 15.0f, 3.0f);
+            return Stride<kWalk>(time);
         case Motion::Run:
-            return Stride(time, 1.45, 46.0f, 75.0f, 48.0f, 85.0f, 14.0f);
+            return Stride<kRun>(time);
         case Motion::Carried:
             // Made where it is returned: no copy of the pose on the way out.
             return Carried(choice.variant, choice.posture, time);
