@@ -97,8 +97,14 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
     Begin(out.transparent, orders_[2]);
     if (tracks.generation() != tracksSeen_) {
         ground_.ClearTracks();
-        for (const TrackDrawer::Built& track : tracks.built())
+        lowestTrack_.reset();
+        for (const TrackDrawer::Built& track : tracks.built()) {
             ground_.AddTrack(track.samples, track.width);
+            float lowest = lowestTrack_.value_or(1e9f);
+            for (const glm::vec3& point : track.points)
+                lowest = std::min(lowest, point.y);
+            lowestTrack_ = lowest;
+        }
         tracksSeen_ = tracks.generation();
     }
     ground_.BeginFrame();
@@ -121,7 +127,7 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
             glm::scale(effect->gameObject().transform.WorldMatrix(), glm::vec3(effect->size));
         ParticleBuilder::Emit(effect->preset, world, effect->playTime(), seed, out.particles);
     }
-    AddSea(tracks, eye, out);
+    AddSea(eye, out);
     SortByDistance(out.opaque, orders_[0], eye, false);
     SortByDistance(out.surfaces, orders_[1], eye, true);
     SortByDistance(out.transparent, orders_[2], eye, true);
@@ -333,15 +339,10 @@ void SceneCollector::PutShadow(const ShapeInstance& shadow, FrameDraw& out) {
 }
 
 // Far below the tracks a sea fills the view where the level has no ground of its own.
-void SceneCollector::AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const {
-    if (tracks.built().empty()) return;
-    float lowest = 1e9f;
-    for (const TrackDrawer::Built& track : tracks.built()) {
-        for (const glm::vec3& point : track.points)
-            lowest = std::min(lowest, point.y);
-    }
+void SceneCollector::AddSea(const glm::vec3& eye, FrameDraw& out) const {
+    if (!lowestTrack_) return;
     ShapeInstance sea;
-    sea.model[3] = glm::vec4(eye.x, lowest - kSeaBelowTrack, eye.z, 1.0f);
+    sea.model[3] = glm::vec4(eye.x, *lowestTrack_ - kSeaBelowTrack, eye.z, 1.0f);
     sea.size = glm::vec4(3000.0f, 1.0f, 3000.0f, static_cast<float>(SurfaceLook::Water));
     sea.color = palette::kSea;
     out.backdrop.push_back(sea);

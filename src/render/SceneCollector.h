@@ -132,7 +132,7 @@ class SceneCollector {
     void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out);
     // The shadows are written over the last frame's, in the order they come.
     void PutShadow(const ShapeInstance& shadow, FrameDraw& out);
-    void AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const;
+    void AddSea(const glm::vec3& eye, FrameDraw& out) const;
     // A list's last frame, by shape: which added instance (by the order of adding) stood at each
     // place once sorted and the place of each added one; and room for a list's instances in the
     // order of adding.
@@ -157,6 +157,8 @@ class SceneCollector {
     FigureAnimator figures_;
     GroundProbe ground_;
     std::uint64_t tracksSeen_ = ~std::uint64_t{0};
+    // The lowest point of the tracks seen, the sea's height; none without tracks.
+    std::optional<float> lowestTrack_;
     // Which ground this frame's is (the probe's generation).
     std::uint64_t groundSeen_ = 0;
     ShapeTable table_;

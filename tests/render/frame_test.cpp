@@ -24,6 +24,8 @@
 #include "render/OffscreenGl.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
+#include "render/SceneCollector.h"
+#include "render/SceneIndex.h"
 #include "render/TrackDrawer.h"
 #include "support/TestGame.h"
 
@@ -368,6 +370,50 @@ TEST_F(Frames, LanesLaidOnAWiderTrackAreNotDrawnTwice) {
     EXPECT_FALSE(drawer.built()[0].lane);
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(drawer.built()[i + 1].lane, cases[i].lane) << cases[i].id;
+}
+
+// The sea lies a little under the lowest track, from the frame the tracks change.
+TEST_F(Frames, TheSeaLiesUnderTheLowestTrackOfTheFrame) {
+    TrackSystem tracks;
+    TrackDrawer drawer;
+    SceneIndex index;
+    SceneCollector collector;
+    FrameDraw frame;
+    const auto sea = [&]() -> std::optional<float> {
+        drawer.Sync(tracks);
+        index.Sync(game.engine);
+        collector.Collect(game.engine, index, drawer, glm::vec3(0.0f), kFrame, frame);
+        if (frame.backdrop.empty()) return std::nullopt;
+        return frame.backdrop.front().model[3].y;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::optional<float> height;
+    } steps[] = {
+        {"no track", [] {}, std::nullopt},
+        {"one track",
+         [&] {
+             tracks.Add("alto", {{0, 5, 0}, {0, 6, -50}}, 4.0f);
+         },
+         1.0f},
+        {"a lower one",
+         [&] {
+             tracks.Add("bajo", {{0, -2, 0}, {0, -3, -50}}, 4.0f);
+         },
+         -7.0f},
+        {"the same", [] {}, -7.0f},
+        {"all gone", [&] { tracks.Clear(); }, std::nullopt},
+        {"one again",
+         [&] {
+             tracks.Add("otro", {{0, 2, 0}, {0, 2, -50}}, 4.0f);
+         },
+         -2.0f},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(sea(), step.height) << step.what;
+    }
 }
 
 TEST_F(Frames, AShaderThatDoesNotBuildIsAnErrorNamingItsProgramAndStage) {
