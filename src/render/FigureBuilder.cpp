@@ -1,7 +1,10 @@
 #include "render/FigureBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -282,17 +285,25 @@ bool FigureBuilder::Rig(const glm::mat4& world, const FigurePose& pose, float or
         texel[row] = {body[0][row], body[1][row], body[2][row], body[3][row]};
     const glm::vec3 move = pose.offset + glm::vec3(0.0f, pose.pivot - parts.lift - drop, 0.0f);
     texel[3] = {move, pose.pivot};
-    texel[4] = {pose.yaw, -(pose.pitch + pose.spin), -pose.roll, 0.0f};
-    texel[5] = {pose.spineYaw, -pose.spinePitch, -pose.spineRoll, 0.0f};
-    texel[6] = {-pose.headPitch, -pose.headRoll, 0.0f, 0.0f};
-    for (std::size_t side = 0; side < 2; ++side) {
-        const float sign = side == 0 ? -1.0f : 1.0f;
-        texel[7 + side] = {pose.shoulderPitch[side], sign * pose.shoulderRoll[side],
-                           sign * pose.shoulderTwist[side], pose.elbow[side]};
-        texel[9 + side] = {pose.hipPitch[side], sign * pose.hipRoll[side], -pose.knee[side], 0.0f};
-    }
-    texel[11] = {kPelvis, kSpine, kShoulderSide * girth, kShoulderHeight};
-    texel[12] = {-kUpperArm, kHipSide * girth, kPelvis - 0.02f, -kThigh};
+    // The angles as the pose holds them, each turned to the sign the program reads (a product by
+    // one or minus one, so the bits stay); the body's pitch carries its spin as well.
+    constexpr std::array<glm::vec4, FigureDraw::kAngleTexels> kSigns = {
+        {{1.0f, -1.0f, -1.0f, -1.0f},
+         {1.0f, -1.0f, -1.0f, -1.0f},
+         {1.0f, 1.0f, -1.0f, 1.0f},
+         {-1.0f, -1.0f, 1.0f, 1.0f},
+         {-1.0f, 1.0f, -1.0f, 1.0f},
+         {1.0f, 1.0f, 1.0f, 1.0f}}};
+    std::array<glm::vec4, FigureDraw::kAngleTexels> angles;
+    static_assert(offsetof(FigurePose, spin) - offsetof(FigurePose, yaw) + sizeof(float) ==
+                  sizeof angles);
+    std::memcpy(angles.data(), reinterpret_cast<const char*>(&pose) + offsetof(FigurePose, yaw),
+                sizeof angles);
+    for (std::size_t row = 0; row < angles.size(); ++row)
+        texel[4 + row] = angles[row] * kSigns[row];
+    texel[4].y = -(pose.pitch + pose.spin);
+    texel[10] = {kPelvis, kSpine, kShoulderSide * girth, kShoulderHeight};
+    texel[11] = {-kUpperArm, kHipSide * girth, kPelvis - 0.02f, -kThigh};
     // Numbered anew only where the figure stands in another place than when last drawn, where
     // the draw has other parts than these: it puts them again.
     const auto first = static_cast<float>(figure * FigureDraw::kPartCodesPerFigure);

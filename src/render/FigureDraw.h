@@ -16,16 +16,19 @@
 // way FigureBuilder::Place does. A figure is a row of texels of the figure texture:
 //   0-2  the top three rows of its object's matrix, scaled to the figure's height
 //   3    the body's step from the anchor to its pivot (xyz) and the pivot's height (w)
-//   4    the body's turns about Y, X and Z
-//   5    the chest's turns about Y, X and Z
-//   6    the head's turns about X and Z
-//   7-8  each arm: the shoulder's turns about X, Z and Y and the elbow's about X
-//   9-10 each leg: the hip's turns about X and Z and the knee's about X
-//   11   the steps up to the chest and to the head, the shoulders' side and height
-//   12   the step down to the elbows, the hips' side and height, the step down to the knees
+//   4    the body's turns about Y, X and Z, the head's about Z
+//   5    the chest's turns about Y, X and Z, the head's about X
+//   6    the hips' turns about X (left, right) and about Z (left, right)
+//   7    the knees' turns about X, the shoulders' about X
+//   8    the shoulders' turns about Z, then about Y
+//   9    the elbows' turns about X (zw unread)
+//   10   the steps up to the chest and to the head, the shoulders' side and height
+//   11   the step down to the elbows, the hips' side and height, the step down to the knees
 // Angles in degrees; each side's already carry their side's sign.
 struct FigureDraw {
-    static constexpr std::size_t kTexelsPerFigure = 13;
+    static constexpr std::size_t kTexelsPerFigure = 12;
+    // Rows 4 to 9, the angles.
+    static constexpr std::size_t kAngleTexels = 6;
     // A part's place w is its figure times this plus its joint.
     static constexpr std::size_t kPartCodesPerFigure = 16;
     // A figure a row of the figures' texture.

@@ -11,19 +11,17 @@ struct FigurePose {
     // The whole body turns about a point `pivot` heights above the feet, then moves by `offset`.
     glm::vec3 offset{0.0f};
     float pivot = 0.0f;
+    // From `yaw` to `spin` the order is that of the figure program's rows of angles (see
+    // FigureDraw), so a figure is rigged by copying them and turning their signs.
+    float yaw = 0.0f;
     float pitch = 0.0f;
     float roll = 0.0f;
-    float yaw = 0.0f;
-    // 1 lays the body down onto the ground found under the figure.
-    float toGround = 0.0f;
-    // An endless turn added to the pitch (rolling); taken as it is, never blended.
-    float spin = 0.0f;
+    float headRoll = 0.0f;
 
+    float spineYaw = 0.0f;
     float spinePitch = 0.0f;
     float spineRoll = 0.0f;
-    float spineYaw = 0.0f;
     float headPitch = 0.0f;
-    float headRoll = 0.0f;
 
     std::array<float, 2> hipPitch{};
     std::array<float, 2> hipRoll{};
@@ -33,6 +31,10 @@ struct FigurePose {
     // About the upper arm's own length: 90 turns the elbow's bend from forward to inward.
     std::array<float, 2> shoulderTwist{};
     std::array<float, 2> elbow{};
+    // 1 lays the body down onto the ground found under the figure.
+    float toGround = 0.0f;
+    // An endless turn added to the pitch (rolling); taken as it is, never blended.
+    float spin = 0.0f;
 
     // Moves the pose `t` of the way to `to`.
     void EaseToward(const FigurePose& to, float t);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kShapeInstanceVec4s = 6;
 static_assert(sizeof(ShapeInstance) == kShapeInstanceVec4s * sizeof(glm::vec4));
 // What the figure pose program reads of each figure.
-static_assert(FigureDraw::kTexelsPerFigure == 13 && FigureDraw::kPartCodesPerFigure == 16);
+static_assert(FigureDraw::kTexelsPerFigure == 12 && FigureDraw::kPartCodesPerFigure == 16);
 constexpr int kBillboardVec4s = 3;
 
 std::string Source(const char* body, bool lit) {

@@ -103,12 +103,17 @@ void TurnZ(inout mat4 m, float degrees) {
     Turn(m[0], m[1], degrees);
 }
 
+// Of a pair of a side's values, the one of `side` (0 left).
+float Side(vec2 pair, int side) {
+    return side == 0 ? pair.x : pair.y;
+}
+
 void main() {
     int code = int(aPlace.w);
     int figure = code / 16;
     int joint = code - figure * 16;
-    vec4 t[13];
-    for (int i = 0; i < 13; ++i)
+    vec4 t[12];
+    for (int i = 0; i < 12; ++i)
         t[i] = texelFetch(uFigures, ivec2(i, figure), 0);
     mat4 m = transpose(mat4(t[0], t[1], t[2], vec4(0.0, 0.0, 0.0, 1.0)));
     Move(m, t[3].xyz);
@@ -120,34 +125,32 @@ void main() {
     if (joint >= 7) {
         int side = (joint - 7) % 2;
         float sign = side == 0 ? -1.0 : 1.0;
-        vec4 leg = t[9 + side];
-        Move(m, vec3(sign * t[12].y, t[12].z, 0.0));
-        TurnX(m, leg.x);
-        TurnZ(m, leg.y);
+        Move(m, vec3(sign * t[11].y, t[11].z, 0.0));
+        TurnX(m, Side(t[6].xy, side));
+        TurnZ(m, Side(t[6].zw, side));
         if (joint >= 9) {
-            Move(m, vec3(0.0, t[12].w, 0.0));
-            TurnX(m, leg.z);
+            Move(m, vec3(0.0, t[11].w, 0.0));
+            TurnX(m, Side(t[7].xy, side));
         }
     } else if (joint >= 1) {
-        Move(m, vec3(0.0, t[11].x, 0.0));
+        Move(m, vec3(0.0, t[10].x, 0.0));
         TurnY(m, t[5].x);
         TurnX(m, t[5].y);
         TurnZ(m, t[5].z);
         if (joint == 2) {
-            Move(m, vec3(0.0, t[11].y, 0.0));
-            TurnX(m, t[6].x);
-            TurnZ(m, t[6].y);
+            Move(m, vec3(0.0, t[10].y, 0.0));
+            TurnX(m, t[5].w);
+            TurnZ(m, t[4].w);
         } else if (joint >= 3) {
             int side = (joint - 3) % 2;
             float sign = side == 0 ? -1.0 : 1.0;
-            vec4 arm = t[7 + side];
-            Move(m, vec3(sign * t[11].z, t[11].w, 0.0));
-            TurnX(m, arm.x);
-            TurnZ(m, arm.y);
-            TurnY(m, arm.z);
+            Move(m, vec3(sign * t[10].z, t[10].w, 0.0));
+            TurnX(m, Side(t[7].zw, side));
+            TurnZ(m, Side(t[8].xy, side));
+            TurnY(m, Side(t[8].zw, side));
             if (joint >= 5) {
-                Move(m, vec3(0.0, t[12].x, 0.0));
-                TurnX(m, arm.w);
+                Move(m, vec3(0.0, t[11].x, 0.0));
+                TurnX(m, Side(t[9].xy, side));
             }
         }
     }
