@@ -135,7 +135,8 @@ TEST_F(Frames, APressedButtonShowsDarkerUntilTheTouchEnds) {
 
 // The UI keeps what it drew while nothing it is drawn from changes: whatever changes between
 // two frames (a text, a size, a tint, a fill, a parent's layout, a press, an element switched off
-// or on), the frame must show it at once, exactly as a renderer drawing its first frame would.
+// or on, made or destroyed), the frame must show it at once, exactly as a renderer drawing its
+// first frame would.
 TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
     ASSERT_EQ(game.LoadFixture("render/flat.json"), "");
     GameObject* canvas = game.Named("Ui").at(0);
@@ -213,6 +214,7 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
              badge->AddComponent<RectTransform>()->size = {120, 120};
              badge->AddComponent<Image>()->sprite = "star";
          }},
+        {"an element destroyed", [&] { game.engine.Destroy(game.engine.Find("Badge")); }},
         {"a canvas sent behind another", [&] { frontCanvas->sortOrder = -1; }},
         {"a canvas brought in front", [&] { frontCanvas->sortOrder = 1; }},
         {"a canvas switched off", [&] { frontCanvas->SetEnabled(false); }},
