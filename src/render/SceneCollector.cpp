@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "render/FigureBuilder.h"
 #include "render/FigureLook.h"
 #include "render/Palette.h"
+#include "render/SameBits.h"
 #include "render/TrackDrawer.h"
 
 namespace {
@@ -44,33 +44,6 @@ bool Held(const SceneIndex::Entry& entry) {
 // placed on a rival's back).
 bool HangsHigh(const SceneIndex::Entry& entry, float aboveGround) {
     return entry.animator != nullptr && aboveGround >= kRidingHeight && entry.animatorAbove;
-}
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// Whether the object and everything above it stand, each in its parent's frame, where `chain`
-// saw them, under the same parents.
-template <typename Links>
-bool Unmoved(const Links& chain, const GameObject& object) {
-    const GameObject* at = &object;
-    for (const auto& link : chain) {
-        if (link.object != at) return false;
-        const Transform& transform = at->transform;
-        if (!SameBits(link.position, transform.localPosition) ||
-            !SameBits(link.rotation, transform.localRotation) ||
-            !SameBits(link.scale, transform.localScale)) {
-            return false;
-        }
-        at = at->parent();
-    }
-    return at == nullptr && !chain.empty();
-}
-
-bool Visible(const GameObject& object) {
-    return object.activeInHierarchy() && !object.IsMarkedForDestroy();
 }
 
 glm::vec4 SurfaceColor(SurfaceLook surface, const Color& color) {
@@ -112,9 +85,12 @@ glm::mat4 Upright(const glm::mat4& world) {
 void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
                              const TrackDrawer& tracks, const glm::vec3& eye, float dt,
                              FrameDraw& out) {
+    // A frame drawn into another one's lists skips one, so that nothing counts as still there.
+    frame_ += &out == drawnInto_ ? 1 : 2;
+    drawnInto_ = &out;
+    shadows_ = 0;
     out.figures.Begin();
     out.backdrop.clear();
-    out.shadows.clear();
     out.particles.clear();
     Begin(out.opaque, orders_[0]);
     Begin(out.surfaces, orders_[1]);
@@ -129,13 +105,17 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
     Gather(index);
     sight_.Aim(engine);
     windUp_.Aim(engine, Time::time);
-    for (const Item& item : items_) {
-        if (item.figure) {
-            AddFigure(index, item, dt, out);
+    for (const ShapeTable::Row& row : table_.rows()) {
+        if (!table_.Shown(row.node)) continue;
+        const MeshRenderer& renderer = *row.shape->renderer;
+        if (!renderer.enabled()) continue;
+        if (renderer.shape == MeshShape::Capsule && row.entry->animator != nullptr) {
+            AddFigure(index, {row.entry, &renderer, row.shape->surface, row.slot}, dt, out);
         } else {
-            AddShape(index, item, out);
+            AddShape(index, row, table_.Moved(row.node), out);
         }
     }
+    out.shadows.resize(shadows_);
     for (const auto& [effect, seed] : effects_) {
         const glm::mat4 world =
             glm::scale(effect->gameObject().transform.WorldMatrix(), glm::vec3(effect->size));
@@ -149,35 +129,28 @@ void SceneCollector::Collect(const Engine& engine, const SceneIndex& index,
     figures_.Sweep();
 }
 
-// First the whole scene, so that the floors are known before anything casts a shadow on them.
 void SceneCollector::Gather(const SceneIndex& index) {
-    items_.clear();
-    effects_.clear();
-    std::uint32_t slot = 0;
-    for (const std::uint32_t at : index.drawn()) {
-        const SceneIndex::Entry& entry = index.entries()[at];
-        const std::uint32_t order = at + 1;
-        const GameObject& object = *entry.object;
-        const auto first = slot;
-        slot += static_cast<std::uint32_t>(entry.shapes.size());
-        if (!Visible(object) || entry.rect != nullptr) continue;
-        for (std::uint32_t i = 0; i < entry.shapes.size(); ++i) {
-            const MeshRenderer* renderer = entry.shapes[i].renderer;
-            if (!renderer->enabled()) continue;
-            const bool figure = renderer->shape == MeshShape::Capsule && entry.animator != nullptr;
-            items_.push_back({&entry, renderer, entry.shapes[i].surface, figure, first + i});
-            if (renderer->shape == MeshShape::Plane)
-                ground_.AddFloor(index.World(object), {renderer->size.x, renderer->size.z});
+    if (table_.Sync(index) && kept_.size() < table_.slots()) kept_.resize(table_.slots());
+    table_.Walk();
+    for (const std::uint32_t at : table_.floors()) {
+        const ShapeTable::Row& row = table_.rows()[at];
+        const MeshRenderer& renderer = *row.shape->renderer;
+        if (renderer.enabled() && renderer.shape == MeshShape::Plane && table_.Shown(row.node)) {
+            ground_.AddFloor(index.World(*row.entry->object), {renderer.size.x, renderer.size.z});
         }
-        for (const ParticleSystem* effect : entry.effects) {
+    }
+    groundSeen_ = ground_.Generation();
+    effects_.clear();
+    for (const ShapeTable::Effects& effects : table_.effects()) {
+        if (!table_.Shown(effects.node)) continue;
+        const GameObject& object = *effects.entry->object;
+        for (const ParticleSystem* effect : effects.entry->effects) {
             if (effect->isActiveAndEnabled() && effect->isPlaying()) {
                 const auto seed = static_cast<std::uint32_t>(Fnv1a(object.name));
-                effects_.emplace_back(effect, seed ^ (order * 7919u));
+                effects_.emplace_back(effect, seed ^ (effects.order * 7919u));
             }
         }
     }
-    if (kept_.size() < slot) kept_.resize(slot);
-    groundSeen_ = ground_.Generation();
 }
 
 void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float dt,
@@ -244,66 +217,87 @@ void SceneCollector::AddFigure(const SceneIndex& index, const Item& item, float 
     AddShadow({origin.x, *ground, origin.z}, size.y * (lying || limp ? 0.4f : 0.24f), 1.0f, out);
 }
 
-void SceneCollector::AddShape(const SceneIndex& index, const Item& item, FrameDraw& out) {
-    const GameObject& object = *item.entry->object;
-    const MeshRenderer& renderer = *item.renderer;
-    Kept& kept = kept_[item.slot];
-    // A picture leaning back before its stroke is placed anew each frame.
-    const std::optional<glm::mat4> wound = windUp_.any() ? windUp_.Of(object) : std::nullopt;
+void SceneCollector::AddShape(const SceneIndex& index, const ShapeTable::Row& row, bool moved,
+                              FrameDraw& out) {
+    const MeshRenderer& renderer = *row.shape->renderer;
+    const SurfaceLook surface = row.shape->surface;
+    Kept& kept = kept_[row.slot];
     // Most shapes of a race stand still: their instance is the one made when they last moved.
-    const bool same = !wound && kept.renderer == &renderer && kept.shape == renderer.shape &&
-                      kept.surface == item.surface && SameBits(kept.size, renderer.size) &&
-                      SameBits(kept.color, glm::vec4(renderer.color)) &&
-                      Unmoved(kept.chain, object);
-    if (!same) Place(index, item, wound, kept);
-    const float opacity = item.surface == SurfaceLook::Plain && renderer.shape != MeshShape::Plane
-                              ? sight_.Opacity(kept.instance.model, renderer.size, kept.reach)
-                              : 1.0f;
-    if (item.surface != SurfaceLook::Plain) {
-        out.surfaces.Add(renderer.shape, kept.instance);
-    } else if (opacity < 1.0f && !sight_.IsTarget(object)) {
+    bool same = !moved && kept.placed + 1 == frame_ && kept.shape == renderer.shape &&
+                kept.surface == surface && SameBits(kept.size, renderer.size) &&
+                SameBits(kept.color, glm::vec4(renderer.color));
+    if (same && !windUp_.any()) {
+        kept.placed = frame_;
+    } else {
+        same = Renew(index, row, same, kept);
+    }
+    if (surface != SurfaceLook::Plain) {
+        Put(out.surfaces, 1, renderer.shape, same, kept);
+        return;
+    }
+    const bool seeThrough = kept.instance.color.a < 0.999f;
+    if (renderer.shape == MeshShape::Plane) {
+        Put(seeThrough ? out.transparent : out.opaque, seeThrough ? 2 : 0, renderer.shape, same,
+            kept);
+        return;
+    }
+    const float opacity = sight_.Opacity(kept.instance.model, renderer.size, kept.reach);
+    if (opacity < 1.0f && !sight_.IsTarget(*row.entry->object)) {
         ShapeInstance faded = kept.instance;
         faded.color.a *= opacity;
         (faded.color.a < 0.999f ? out.transparent : out.opaque).Add(renderer.shape, faded);
+        kept.addedIn = 0;
     } else {
-        (kept.instance.color.a < 0.999f ? out.transparent : out.opaque)
-            .Add(renderer.shape, kept.instance);
+        Put(seeThrough ? out.transparent : out.opaque, seeThrough ? 2 : 0, renderer.shape, same,
+            kept);
     }
-    if (renderer.shape == MeshShape::Plane || item.surface != SurfaceLook::Plain) return;
     // What the shadow is made of stays when a shape only turns about its centre (a blade).
     bool known = kept.ground == groundSeen_;
-    if (!same) {
-        const glm::vec3 centre(kept.instance.model[3]);
-        const glm::vec3 extent = glm::abs(renderer.size * object.transform.lossyScale());
-        known = known && SameBits(centre, kept.centre) && SameBits(extent, kept.extent);
-        kept.centre = centre;
-        kept.extent = extent;
-    }
+    if (!same) known = Spread(row, kept) && known;
     if (!known) {
-        kept.shadowed = Shadow(kept.centre, kept.extent, item.slot, kept.shadow);
+        kept.shadowed = Shadow(kept.centre, kept.extent, row.slot, kept.shadow);
         kept.ground = groundSeen_;
     }
-    if (kept.shadowed) out.shadows.push_back(kept.shadow);
+    if (!kept.shadowed) return;
+    if (!known || kept.shadowIn + 1 != frame_ || kept.shadowAt != shadows_) {
+        kept.shadowAt = static_cast<std::uint32_t>(shadows_);
+        PutShadow(kept.shadow, out);
+    } else {
+        ++shadows_;
+    }
+    kept.shadowIn = frame_;
 }
 
-void SceneCollector::Place(const SceneIndex& index, const Item& item,
+bool SceneCollector::Renew(const SceneIndex& index, const ShapeTable::Row& row, bool same,
+                           Kept& kept) {
+    // A picture leaning back before its stroke is placed anew each frame.
+    const std::optional<glm::mat4> wound = windUp_.Of(*row.entry->object);
+    same = same && !wound;
+    if (!same) Place(index, row, wound, kept);
+    kept.placed = wound ? 0 : frame_;
+    return same;
+}
+
+bool SceneCollector::Spread(const ShapeTable::Row& row, Kept& kept) const {
+    const glm::vec3 centre(kept.instance.model[3]);
+    const glm::vec3 extent = glm::abs(row.shape->renderer->size * table_.Lossy(row.node));
+    const bool same = SameBits(centre, kept.centre) && SameBits(extent, kept.extent);
+    kept.centre = centre;
+    kept.extent = extent;
+    return same;
+}
+
+void SceneCollector::Place(const SceneIndex& index, const ShapeTable::Row& row,
                            const std::optional<glm::mat4>& wound, Kept& kept) {
-    const GameObject& object = *item.entry->object;
-    const MeshRenderer& renderer = *item.renderer;
-    const glm::mat4 world = index.World(object);
-    kept.instance = {
-        wound ? *wound * world : world, glm::vec4(renderer.size, static_cast<float>(item.surface)),
-        item.surface == SurfaceLook::Plain ? glm::vec4(renderer.color)
-                                           : SurfaceColor(item.surface, renderer.color)};
-    kept.renderer = wound ? nullptr : &renderer;
-    kept.chain.clear();
-    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
-        const Transform& transform = at->transform;
-        kept.chain.push_back(
-            {at, transform.localPosition, transform.localRotation, transform.localScale});
-    }
+    const MeshRenderer& renderer = *row.shape->renderer;
+    const SurfaceLook surface = row.shape->surface;
+    const glm::mat4 world = index.World(*row.entry->object);
+    kept.instance = {wound ? *wound * world : world,
+                     glm::vec4(renderer.size, static_cast<float>(surface)),
+                     surface == SurfaceLook::Plain ? glm::vec4(renderer.color)
+                                                   : SurfaceColor(surface, renderer.color)};
     kept.shape = renderer.shape;
-    kept.surface = item.surface;
+    kept.surface = surface;
     kept.size = renderer.size;
     kept.color = renderer.color;
     kept.reach = SightLine::Reach(kept.instance.model, renderer.size);
@@ -325,8 +319,17 @@ bool SceneCollector::Shadow(const glm::vec3& centre, const glm::vec3& extent, st
 }
 
 void SceneCollector::AddShadow(const glm::vec3& foot, float radius, float strength,
-                               FrameDraw& out) const {
-    out.shadows.push_back(BlobShadow(foot, radius, strength));
+                               FrameDraw& out) {
+    PutShadow(BlobShadow(foot, radius, strength), out);
+}
+
+void SceneCollector::PutShadow(const ShapeInstance& shadow, FrameDraw& out) {
+    if (shadows_ < out.shadows.size()) {
+        out.shadows[shadows_] = shadow;
+    } else {
+        out.shadows.push_back(shadow);
+    }
+    ++shadows_;
 }
 
 // Far below the tracks a sea fills the view where the level has no ground of its own.
@@ -377,9 +380,15 @@ void SceneCollector::SortByDistance(ShapeLists& lists, Orders& last, const glm::
         // Added straight into last frame's order, each one in its place: keyed where it stands.
         if (placed && count == order.size()) {
             if (keys_.size() < count) keys_.resize(count);
-            for (std::uint32_t i = 0; i < count; ++i)
+            keys_[0] = DistanceKey(list[0], eye, farFirst);
+            bool sorted = true;
+            for (std::uint32_t i = 1; i < count; ++i) {
                 keys_[i] = DistanceKey(list[i], eye, farFirst);
-            if (count >= 2 && !SortInPlace(list, order)) {
+                sorted = sorted && !(keys_[i] < keys_[i - 1]);
+            }
+            // In the same order as the frame before, in the same places.
+            if (sorted) continue;
+            if (!SortInPlace(list, order)) {
                 // What the insertion sort left, in the order of adding, sorted whole.
                 std::vector<ShapeInstance>& added = sorting.added;
                 added.resize(count);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "render/FigureAnimator.h"
 #include "render/FigureDraw.h"
@@ -15,6 +14,7 @@
 #include "render/ParticleBuilder.h"
 #include "render/SceneIndex.h"
 #include "render/ShapeInstance.h"
+#include "render/ShapeTable.h"
 #include "render/SightLine.h"
 #include "render/WindUp.h"
 
@@ -68,52 +68,70 @@ class SceneCollector {
         const SceneIndex::Entry* entry;
         const MeshRenderer* renderer;
         SurfaceLook surface;
-        bool figure;
         // The shape's place among all the index's shapes, for what is kept of it.
         std::uint32_t slot;
     };
 
-    // Where an object stood, in its parent's frame, when a shape under it was last placed.
-    struct Link {
-        const GameObject* object;
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
-    };
-    // What a shape's frames made of it, kept for the next while nothing it came from has changed:
-    // where it and everything above it stood, its renderer's shape, size, colour and surface,
-    // the instance they made (before any fading), and for its shadow its centre and extent in
-    // the world and the ground it was found on.
+    // What a shape made when it was last drawn, kept for the next frame while nothing it came
+    // from has changed (it and everything above it stood where they stood, its renderer's shape,
+    // size, colour and surface stayed): the instance they made (before any fading) and where it
+    // went; for its shadow its centre and extent in the world, the ground it was found on and
+    // where it went.
     struct Kept {
-        const MeshRenderer* renderer = nullptr;
-        // From the shape's own object up to the root; empty until first placed.
-        std::vector<Link> chain;
+        // The frame the instance was made for or kept in; none (0) after a wind-up.
+        std::uint64_t placed = 0;
         glm::vec3 size{0.0f};
         glm::vec4 color{0.0f};
         MeshShape shape = MeshShape::Box;
         SurfaceLook surface = SurfaceLook::Plain;
         ShapeInstance instance;
         float reach = 0.0f;
+        // The frame the instance went, unfaded, into a list, which of the frame's lists and
+        // the how-manieth of its shape added to it.
+        std::uint64_t addedIn = 0;
+        std::uint8_t group = 0;
+        std::uint32_t added = 0;
         glm::vec3 centre{0.0f};
         glm::vec3 extent{0.0f};
         // Which ground the shadow was found on; none is 0.
         std::uint64_t ground = 0;
         bool shadowed = false;
         ShapeInstance shadow;
+        // The frame the shadow went into the shadows at `shadowAt`.
+        std::uint64_t shadowIn = 0;
+        std::uint32_t shadowAt = 0;
     };
 
+    // The floors first, so that they are known before anything casts a shadow on them.
     void Gather(const SceneIndex& index);
     void AddFigure(const SceneIndex& index, const Item& item, float dt, FrameDraw& out);
-    void AddShape(const SceneIndex& index, const Item& item, FrameDraw& out);
+    // `moved`: whether the shape or anything above it moved since the frame before.
+    void AddShape(const SceneIndex& index, const ShapeTable::Row& row, bool moved, FrameDraw& out);
     // Works out the shape's instance and what it is made from into `kept`; `wound` goes in
     // front of its world matrix.
-    static void Place(const SceneIndex& index, const Item& item,
+    static void Place(const SceneIndex& index, const ShapeTable::Row& row,
                       const std::optional<glm::mat4>& wound, Kept& kept);
+    static constexpr std::uint32_t kNowhere = ~std::uint32_t{0};
+    // Puts the kept instance into `lists` (the `group`-th of the frame's), or counts it as put
+    // where it already stands when it is the one the frame before put there and `unchanged`.
+    void Put(ShapeLists& lists, std::uint8_t group, MeshShape shape, bool unchanged, Kept& kept) {
+        const bool there = unchanged && kept.addedIn + 1 == frame_ && kept.group == group;
+        kept.added = lists.Put(shape, kept.instance, there ? kept.added : kNowhere);
+        kept.addedIn = frame_;
+        kept.group = group;
+    }
+    // Places the shape anew unless it is `same` and not winding up; true if it was not.
+    bool Renew(const SceneIndex& index, const ShapeTable::Row& row, bool same, Kept& kept);
+    // The shadow's centre and extent, as the instance now stands, into `kept`: true if they are
+    // what they were.
+    bool Spread(const ShapeTable::Row& row, Kept& kept) const;
     // `slot` is the shape's, the key of its memory in the ground probe.
     bool Shadow(const glm::vec3& centre, const glm::vec3& extent, std::uint32_t slot,
                 ShapeInstance& shadow);
     // `strength` 0..1: fainter for what hangs higher above the ground.
-    void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out) const;
+    void AddShadow(const glm::vec3& foot, float radius, float strength, FrameDraw& out);
+    // The shadows are written over the last frame's, in the order they come.
+    void PutShadow(const ShapeInstance& shadow, FrameDraw& out);
     void AddSea(const TrackDrawer& tracks, const glm::vec3& eye, FrameDraw& out) const;
     // A list's last frame, by shape: which added instance (by the order of adding) stood at each
     // place once sorted and the place of each added one; and room for a list's instances in the
@@ -141,13 +159,19 @@ class SceneCollector {
     std::uint64_t tracksSeen_ = ~std::uint64_t{0};
     // Which ground this frame's is (the probe's generation).
     std::uint64_t groundSeen_ = 0;
+    ShapeTable table_;
     // By the shape's slot.
     std::vector<Kept> kept_;
+    // Counts the frames; what was put into a frame other than the one before (or into another
+    // frame's lists) is never taken as still there.
+    std::uint64_t frame_ = 1;
+    const FrameDraw* drawnInto_ = nullptr;
+    // Shadows put so far this frame.
+    std::size_t shadows_ = 0;
     SightLine sight_;
     WindUp windUp_;
     // A figure in the way is built here first, then drawn see-through.
     ShapeLists ghost_;
-    std::vector<Item> items_;
     // Each playing effect with the seed its particles are drawn from.
     std::vector<std::pair<const ParticleSystem*, std::uint32_t>> effects_;
     // Opaque, surfaces, see-through.

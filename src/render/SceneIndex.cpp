@@ -1,7 +1,6 @@
 #include "render/SceneIndex.h"
 
 #include <cassert>
-#include <cstring>
 
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
@@ -18,9 +17,11 @@
 
 namespace {
 
-template <typename T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// Numbers of make-ups, never the same for two indexes: a reader of one index that is handed
+// another sees a change.
+std::uint64_t NextMakeUp() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 // The first of an object's components of type T, as GetComponent finds it.
@@ -32,11 +33,15 @@ void Take(const Component* component, const T*& slot) {
 }  // namespace
 
 void SceneIndex::Sync(const Engine& engine) {
-    if (engine.layout() != layout_ && !Current(engine)) Rebuild(engine);
+    if (engine.layout() != layout_ && !Current(engine)) {
+        Rebuild(engine);
+        makeUp_ = NextMakeUp();
+    }
     layout_ = engine.layout();
     ++frame_;
     for (Watched& watched : watched_) {
         if (watched.renderer->shape == watched.shape) continue;
+        makeUp_ = NextMakeUp();
         watched.shape = watched.renderer->shape;
         Entry& entry = entries_[watched.entry];
         Shape& shape = entry.shapes[watched.index];
@@ -71,16 +76,10 @@ const glm::mat4& SceneIndex::World(const GameObject& object, std::uint64_t& vers
     std::uint64_t parentVersion = 0;
     const glm::mat4* parentWorld = parent != nullptr ? &World(*parent, parentVersion) : nullptr;
     const Transform& transform = object.transform;
-    const bool still = placed.version != 0 && placed.parentVersion == parentVersion &&
-                       Same(placed.position, transform.localPosition) &&
-                       Same(placed.rotation, transform.localRotation) &&
-                       Same(placed.scale, transform.localScale);
-    if (!still) {
-        placed.position = transform.localPosition;
-        placed.rotation = transform.localRotation;
-        placed.scale = transform.localScale;
-        placed.world =
-            parent == nullptr ? transform.LocalMatrix() : *parentWorld * transform.LocalMatrix();
+    const bool own = placed.pose.Follow(transform, placed.version != 0);
+    if (!own) placed.local = transform.LocalMatrix();
+    if (!own || placed.parentVersion != parentVersion) {
+        placed.world = parent == nullptr ? placed.local : *parentWorld * placed.local;
         placed.version = ++versions_;
         placed.parentVersion = parentVersion;
     }

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/view/MeshShape.h"
 #include "render/FigureLook.h"
+#include "render/LocalPose.h"
 #include "render/ShapeInstance.h"
 
 class Animator;
@@ -80,6 +80,9 @@ class SceneIndex {
     // Where in entries() the ones with a shape or an effect are, in scene order: most of a scene
     // is neither (UI, triggers, empty parents), and a frame's walks need not touch those.
     const std::vector<std::uint32_t>& drawn() const { return drawn_; }
+    // A new number whenever the entries are read again or a shape's primitive changes, never one
+    // another index has had: while it stays, so do entries(), drawn() and every entry's shapes.
+    std::uint64_t makeUp() const { return makeUp_; }
     // An object of the scene, as of the last Sync.
     const Entry& Of(const GameObject& object) const;
     // The object's world matrix as its transform works it out, once a frame for each object of
@@ -116,11 +119,11 @@ class SceneIndex {
         std::uint32_t index;
     };
     std::vector<Watched> watched_;
-    // Where an object stood when its world matrix was last worked out.
+    // Where an object stood when its world matrix was last worked out, and the matrix of that
+    // place in its parent's frame: a child carried by its parent needs only the product.
     struct Placed {
-        glm::vec3 position{0.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 scale{0.0f};
+        LocalPose pose;
+        glm::mat4 local{1.0f};
         glm::mat4 world{1.0f};
         // The frame it was last asked for.
         std::uint64_t frame = 0;
@@ -136,6 +139,7 @@ class SceneIndex {
     // The world matrix of the last object asked for outside the scene's list.
     mutable glm::mat4 loose_{1.0f};
     std::uint64_t frame_ = 0;
+    std::uint64_t makeUp_ = 0;
     // The engine's layout the entries were last checked against; none is 0.
     std::uint64_t layout_ = 0;
 };

@@ -45,6 +45,20 @@ struct ShapeLists {
             byShape[at].push_back(instance);
         }
     }
+    // Adds the instance as the next one of its shape, unless the list holds the last frame's
+    // places and `standing` is the number of this add: then the instance standing in that place
+    // is taken for it, as it is (for one known to be the same, unchanged). The number of this add.
+    std::uint32_t Put(MeshShape shape, const ShapeInstance& instance, std::uint32_t standing) {
+        const auto at = static_cast<std::size_t>(shape);
+        Places& place = places[at];
+        const std::uint32_t n = place.added;
+        if (n == standing && n < place.count) {
+            ++place.added;
+        } else {
+            Add(shape, instance);
+        }
+        return n;
+    }
     void Clear() {
         for (auto& list : byShape)
             list.clear();

@@ -320,6 +320,8 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
         int frame;
         const char* what;
         std::function<void()> change;
+        // Made after the frame's step, just before the frame is drawn.
+        bool beforeDrawing = false;
     } changes[] = {
         {4, "a grandparent moved", [&] { grandparent->transform.localPosition.x -= 0.4f; }},
         {6, "a parent turned",
@@ -331,6 +333,7 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
              buoyLook->color = {0.1f, 0.9f, 0.3f, 1.0f};
          }},
         {12, "a renderer switched off", [&] { buoyLook->SetEnabled(false); }},
+        {14, "moved while switched off", [&] { buoy->transform.localPosition.x += 0.3f; }},
         {16, "and on again", [&] { buoyLook->SetEnabled(true); }},
         {20, "a size",
          [&] {
@@ -350,6 +353,12 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
              made->AddComponent<MeshRenderer>();
          }},
         {44, "the new one moved", [&] { made->transform.localPosition.x = 3.5f; }},
+        {46, "a box made a floor, under a shape that stands still",
+         [&] {
+             auto* look = made->GetComponent<MeshRenderer>();
+             look->shape = MeshShape::Plane;
+             look->size = {3.0f, 1.0f, 3.0f};
+         }},
         {48, "its shape", [&] { made->GetComponent<MeshRenderer>()->shape = MeshShape::Sphere; }},
         {52, "tagged water and made a box of, a surface now",
          [&] {
@@ -365,12 +374,18 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
              childLook->color = {0.2f, 0.4f, 0.9f, 0.5f};
          }},
         {60, "a parent hidden", [&] { parent->SetActive(false); }},
+        {61, "a grandparent moved and shrunk while what hangs from it is hidden",
+         [&] {
+             grandparent->transform.localPosition.z += 0.3f;
+             grandparent->transform.localScale = {1.2f, 1.2f, 1.2f};
+         }},
         {62, "and shown again", [&] { parent->SetActive(true); }},
         {64, "a child hung from another parent, where it stood",
          [&] { child->SetParent(named("Brazo"), false); }},
         {66, "and back to the root", [&] { child->SetParent(nullptr, false); }},
         {68, "a parent moved that is no longer its own",
          [&] { parent->transform.localPosition.y += 0.5f; }},
+        {69, "a shape marked for destroy, not yet freed", [&] { game.engine.Destroy(made); }, true},
         {70, "hung again from that parent, a capsule now",
          [&] {
              child->SetParent(parent, false);
@@ -381,26 +396,35 @@ TEST(SceneCollector, WhatItKeepsNeverOutlivesAChange) {
         {76, "the figure given one of its own, under the parent's",
          [&] { child->AddComponent<Animator>(); }},
     };
+    // One frame is drawn into other lists, and the next one into the usual ones again.
+    constexpr int kElsewhere = 78;
     SceneIndex index;
     TrackDrawer tracks;
     SceneCollector collector;
     FrameDraw kept;
+    FrameDraw elsewhere;
     std::string last = "the first frame";
     bool seenThrough = false;
-    for (int frame = 0; frame < 80; ++frame) {
+    const auto change = [&](int frame, bool beforeDrawing) {
         for (const auto& c : changes) {
-            if (c.frame != frame) continue;
+            if (c.frame != frame || c.beforeDrawing != beforeDrawing) continue;
             c.change();
             last = c.what;
         }
+    };
+    for (int frame = 0; frame < 80; ++frame) {
+        change(frame, false);
         game.Frames(1);
+        change(frame, true);
+        if (frame == kElsewhere) last = "a frame drawn into other lists";
+        FrameDraw& drawn = frame == kElsewhere ? elsewhere : kept;
         const glm::vec3 eye = game.engine.cameras().view().position;
         index.Sync(game.engine);
-        collector.Collect(game.engine, index, tracks, eye, 1.0f / 60.0f, kept);
+        collector.Collect(game.engine, index, tracks, eye, 1.0f / 60.0f, drawn);
         const FrameDraw seen = Fresh(game.engine, tracks, eye);
-        EXPECT_EQ(Contents(kept), Contents(seen)) << "frame " << frame << ", after " << last;
-        EXPECT_FALSE(kept.shadows.empty()) << "frame " << frame;
-        seenThrough = seenThrough || !kept.transparent.byShape[0].empty();
+        EXPECT_EQ(Contents(drawn), Contents(seen)) << "frame " << frame << ", after " << last;
+        EXPECT_FALSE(drawn.shadows.empty()) << "frame " << frame;
+        seenThrough = seenThrough || !drawn.transparent.byShape[0].empty();
     }
     EXPECT_TRUE(seenThrough) << "the wall in the sight line";
 }
