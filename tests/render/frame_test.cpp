@@ -166,7 +166,8 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
     sign->SetParent(front, false);
     sign->AddComponent<RectTransform>()->size = {300, 300};
     sign->transform.localPosition = {0, 200, 0};
-    sign->AddComponent<Image>()->color = {1, 0.9f, 0.1f, 1};
+    auto* signImage = sign->AddComponent<Image>();
+    signImage->color = {1, 0.9f, 0.1f, 1};
     GameObject* card = nullptr;
     const struct {
         const char* change;
@@ -213,6 +214,14 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
              badge->SetParent(panel, false);
              badge->AddComponent<RectTransform>()->size = {120, 120};
              badge->AddComponent<Image>()->sprite = "star";
+         }},
+        {"the tint of the element made",
+         [&] {
+             game.engine.Find("Badge")->GetComponent<Image>()->color = {0.9f, 0.2f, 0.9f, 1};
+         }},
+        {"the tint of the last element after the list grew",
+         [&] {
+             signImage->color = {0.2f, 0.9f, 0.9f, 1};
          }},
         {"an element destroyed", [&] { game.engine.Destroy(game.engine.Find("Badge")); }},
         {"a canvas sent behind another", [&] { frontCanvas->sortOrder = -1; }},
