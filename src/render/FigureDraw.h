@@ -44,15 +44,9 @@ struct FigureDraw {
     // time, so a place that holds their making holds them as they were last put there.
     void Put(std::size_t figure, const std::array<std::vector<FigureInstance>, kShapeCount>& parts,
              std::uint64_t made) {
+        // Nearly every frame finds them there already: only that test is worth making here.
         if (figure < put_.size() && put_[figure].made == made) return;
-        Cut(figure);
-        Ends& ends = put_.emplace_back().ends;
-        put_.back().made = made;
-        for (std::size_t shape = 0; shape < kShapeCount; ++shape) {
-            std::vector<FigureInstance>& list = byShape[shape];
-            list.insert(list.end(), parts[shape].begin(), parts[shape].end());
-            ends[shape] = static_cast<std::uint32_t>(list.size());
-        }
+        PutAgain(figure, parts, made);
     }
     // Drops what the figures of the last frame that did not come again had put.
     void End() { Cut(figures()); }
@@ -65,13 +59,12 @@ struct FigureDraw {
         Ends ends{};
     };
 
+    // Cuts the lists at `figure` and appends its parts there.
+    void PutAgain(std::size_t figure,
+                  const std::array<std::vector<FigureInstance>, kShapeCount>& parts,
+                  std::uint64_t made);
     // Keeps the parts of the figures before `figure` only.
-    void Cut(std::size_t figure) {
-        if (figure >= put_.size()) return;
-        for (std::size_t shape = 0; shape < kShapeCount; ++shape)
-            byShape[shape].resize(figure == 0 ? 0 : put_[figure - 1].ends[shape]);
-        put_.resize(figure);
-    }
+    void Cut(std::size_t figure);
 
     // What each figure put, as last put: this frame's up to the last figure put, the last
     // frame's after it.

@@ -27,62 +27,39 @@ FigurePose Stand(double time) {
     return pose;
 }
 
-// Legs and arms swinging in opposition; `stride` is the hip swing in degrees.
-FigurePose Stride(double time, double hertz, float stride, float kneeLift, float armSwing,
-                  float elbow, float lean) {
+// A walk or a run: steps a second, the hip's swing (`stride`), the knee's lift and the arm's
+// swing in degrees, the elbow's bend and the lean.
+struct Gait {
+    double hertz;
+    float stride;
+    float kneeLift;
+    float armSwing;
+    float elbow;
+    float lean;
+};
+
+constexpr Gait kWalk{0.9, 24.0f, 30.0f, 22.0f, 15.0f, 3.0f};
+constexpr Gait kRun{1.45, 46.0f, 75.0f, 48.0f, 85.0f, 14.0f};
+
+// Legs and arms swinging in opposition. One for each gait, so that what depends on the gait
+// alone is worked out as it is built.
+template <const Gait& gait>
+FigurePose Stride(double time) {
     FigurePose pose;
-    const float s = Wave(time, hertz);
-    const float c = Wave(time, hertz, 0.25);
+    const float s = Wave(time, gait.hertz);
+    const float c = Wave(time, gait.hertz, 0.25);
+    const float stride = gait.stride;
     pose.hipPitch = {stride * s, -stride * s};
     // A knee folds while its leg swings through, forward.
-    pose.knee = {8.0f + kneeLift * std::max(0.0f, c), 8.0f + kneeLift * std::max(0.0f, -c)};
-    pose.shoulderPitch = {-armSwing * s, armSwing * s};
+    pose.knee = {8.0f + gait.kneeLift * std::max(0.0f, c),
+                 8.0f + gait.kneeLift * std::max(0.0f, -c)};
+    pose.shoulderPitch = {-gait.armSwing * s, gait.armSwing * s};
     Both(pose.shoulderRoll, 10.0f);
-    Both(pose.elbow, elbow);
-    pose.spinePitch = lean;
+    Both(pose.elbow, gait.elbow);
+    pose.spinePitch = gait.lean;
     pose.spineYaw = 6.0f * s;
-    pose.headPitch = -lean * 0.5f;
+    pose.headPitch = -gait.lean * 0.5f;
     pose.offset.y = 0.022f * std::abs(c) * (stride / 45.0f);
-    return pose;
-}
-
-FigurePose Carried(int style, double time) {
-    FigurePose pose;
-    const float bob = Wave(time, 1.4);
-    if (style == 1) {
-        // On the shoulders: astride the neck, arms up and waving.
-        Both(pose.hipPitch, 80.0f);
-        Both(pose.hipRoll, 38.0f);
-        Both(pose.knee, 85.0f);
-        Both(pose.shoulderPitch, 150.0f);
-        pose.shoulderRoll = {28.0f + 12.0f * bob, 28.0f - 12.0f * bob};
-        Both(pose.elbow, 15.0f);
-        return pose;
-    }
-    if (style == 2) {
-        // Across the shoulders, face down, arms and legs hanging.
-        pose.pivot = 0.5f;
-        pose.pitch = 90.0f;
-        pose.yaw = 90.0f;
-        Both(pose.shoulderPitch, 80.0f + 6.0f * bob);
-        Both(pose.elbow, 20.0f);
-        Both(pose.hipPitch, 60.0f);
-        Both(pose.knee, 50.0f);
-        pose.headPitch = -30.0f;
-        return pose;
-    }
-    // Piggyback: thighs round the runner's waist, arms round the neck, leaning onto the back.
-    Both(pose.hipPitch, 72.0f);
-    Both(pose.hipRoll, 26.0f);
-    Both(pose.knee, 80.0f + 6.0f * bob);
-    pose.spinePitch = 18.0f;
-    // Her head beside his, over his shoulder, so both faces show.
-    pose.spineRoll = 9.0f;
-    pose.headRoll = 8.0f;
-    pose.headPitch = -14.0f;
-    Both(pose.shoulderPitch, 82.0f);
-    Both(pose.shoulderRoll, 16.0f);
-    Both(pose.elbow, 55.0f);
     return pose;
 }
 
@@ -105,6 +82,50 @@ void HoldPosture(int posture, double time, FigurePose& pose) {
         Both(pose.hipRoll, 52.0f);
         Both(pose.knee, 8.0f);
     }
+}
+
+// `posture` is how she holds herself on top of the style (see HoldPosture).
+FigurePose Carried(int style, int posture, double time) {
+    FigurePose pose;
+    const float bob = Wave(time, 1.4);
+    if (style == 1) {
+        // On the shoulders: astride the neck, arms up and waving.
+        Both(pose.hipPitch, 80.0f);
+        Both(pose.hipRoll, 38.0f);
+        Both(pose.knee, 85.0f);
+        Both(pose.shoulderPitch, 150.0f);
+        pose.shoulderRoll = {28.0f + 12.0f * bob, 28.0f - 12.0f * bob};
+        Both(pose.elbow, 15.0f);
+        HoldPosture(posture, time, pose);
+        return pose;
+    }
+    if (style == 2) {
+        // Across the shoulders, face down, arms and legs hanging.
+        pose.pivot = 0.5f;
+        pose.pitch = 90.0f;
+        pose.yaw = 90.0f;
+        Both(pose.shoulderPitch, 80.0f + 6.0f * bob);
+        Both(pose.elbow, 20.0f);
+        Both(pose.hipPitch, 60.0f);
+        Both(pose.knee, 50.0f);
+        pose.headPitch = -30.0f;
+        HoldPosture(posture, time, pose);
+        return pose;
+    }
+    // Piggyback: thighs round the runner's waist, arms round the neck, leaning onto the back.
+    Both(pose.hipPitch, 72.0f);
+    Both(pose.hipRoll, 26.0f);
+    Both(pose.knee, 80.0f + 6.0f * bob);
+    pose.spinePitch = 18.0f;
+    // Her head beside his, over his shoulder, so both faces show.
+    pose.spineRoll = 9.0f;
+    pose.headRoll = 8.0f;
+    pose.headPitch = -14.0f;
+    Both(pose.shoulderPitch, 82.0f);
+    Both(pose.shoulderRoll, 16.0f);
+    Both(pose.elbow, 55.0f);
+    HoldPosture(posture, time, pose);
+    return pose;
 }
 
 FigurePose Limp() {
@@ -327,14 +348,12 @@ FigurePose FigureMotions::Pose(MotionChoice choice, double time) {
         case Motion::Stand:
             return Stand(time);
         case Motion::Walk:
-            return Stride(time, 0.9, 24.0f, 30.0f, 22.0f, 15.0f, 3.0f);
+            return Stride<kWalk>(time);
         case Motion::Run:
-            return Stride(time, 1.45, 46.0f, 75.0f, 48.0f, 85.0f, 14.0f);
-        case Motion::Carried: {
-            FigurePose pose = Carried(choice.variant, time);
-            HoldPosture(choice.posture, time, pose);
-            return pose;
-        }
+            return Stride<kRun>(time);
+        case Motion::Carried:
+            // Made where it is returned: no copy of the pose on the way out.
+            return Carried(choice.variant, choice.posture, time);
         case Motion::Limp:
             return Limp();
         case Motion::Sprawled:
