@@ -1,6 +1,11 @@
 #include "support/ScratchFolders.h"
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
 #include <set>
+#include <stdexcept>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -36,4 +41,12 @@ ScratchFolders& Folders() {
 
 void RemoveAtExit(const fs::path& folder) {
     Folders().Add(folder);
+}
+
+fs::path NewScratchFolder(std::string_view prefix) {
+    std::string pattern =
+        (fs::path(::testing::TempDir()) / (std::string(prefix) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch folder from " + pattern);
+    return pattern;
 }

@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 #include "platform/services/Debug.h"
 #include "support/LogCapture.h"
 #include "support/OrdinaryUser.h"
+#include "support/ScratchFolders.h"
 
 namespace {
 
@@ -31,12 +30,6 @@ constexpr const char* kKey = "QX7RACE42KEYZZ9LAPS0";
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-fs::path UniqueFolder(std::string_view prefix) {
-    static std::atomic<int> counter{0};
-    return fs::path(testing::TempDir()) /
-           (std::string(prefix) + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
 }
 
 // An empty object when the record is missing or unreadable, so checks fail instead of throwing.
@@ -71,7 +64,7 @@ class AnalyticsTest : public testing::Test {
 
     nlohmann::json Record() const { return ReadRecord(dir_); }
 
-    fs::path dir_ = UniqueFolder("analytics");
+    fs::path dir_ = NewScratchFolder("analytics");
 };
 
 struct StartCase {
@@ -257,7 +250,7 @@ TEST(AnalyticsDeathTest, APendingRecordIsWrittenWhenTheGameExits) {
     // The child runs this test again from the top, so the folder comes down through the
     // environment rather than from a fresh unique name.
     const char* inherited = std::getenv("CARRERA_ANALYTICS_EXIT_DIR");
-    const fs::path folder = inherited != nullptr ? fs::path(inherited) : UniqueFolder("exit");
+    const fs::path folder = inherited != nullptr ? fs::path(inherited) : NewScratchFolder("exit");
     setenv("CARRERA_ANALYTICS_EXIT_DIR", folder.c_str(), 1);
 
     EXPECT_EXIT(

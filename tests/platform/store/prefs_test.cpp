@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "platform/services/Debug.h"
 #include "support/LogCapture.h"
 #include "support/OrdinaryUser.h"
+#include "support/ScratchFolders.h"
 
 namespace {
 
@@ -37,15 +37,9 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-fs::path UniqueFolder(std::string_view prefix) {
-    static std::atomic<int> counter{0};
-    return fs::path(testing::TempDir()) /
-           (std::string(prefix) + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-}
-
 // Builds a real SQLite file with the given statements and returns its bytes.
 std::string SqliteBytes(const char* sql) {
-    fs::path scratch = UniqueFolder("prefs-scratch");
+    fs::path scratch = NewScratchFolder("prefs-scratch");
     fs::create_directories(scratch);
     fs::path file = scratch / "made.db";
     sqlite3* db = nullptr;
@@ -114,7 +108,7 @@ StoreFiles FailsIntegrityCheck() {
 // The wrong table exists only in the log, as when a program was killed before SQLite folded
 // the log into the file. Checking such a file must not fold it in either.
 StoreFiles WrongColumnsInTheLog() {
-    fs::path scratch = UniqueFolder("prefs-scratch");
+    fs::path scratch = NewScratchFolder("prefs-scratch");
     fs::create_directories(scratch);
     fs::path file = scratch / "made.db";
     sqlite3* db = nullptr;
@@ -189,7 +183,7 @@ class PrefsTest : public testing::Test {
 
     fs::path File(const std::string& name) const { return dir_ / name; }
 
-    fs::path dir_ = UniqueFolder("prefs");
+    fs::path dir_ = NewScratchFolder("prefs");
 };
 
 TEST_F(PrefsTest, FirstRunReadsTheCallersDefaults) {
