@@ -134,6 +134,11 @@ inline UiBuilder::Inputs UiBuilder::Read(const Parts& parts) {
     return inputs;
 }
 
+inline bool UiBuilder::Readable(const Parts& parts) {
+    return parts.rect != nullptr || parts.image != nullptr || parts.text != nullptr ||
+           parts.button != nullptr;
+}
+
 // The objects listed, what of them each element is read from, and where its parent is.
 void UiBuilder::List(const std::vector<GameObject*>& drawn, const SceneIndex& index) {
     ++frame_;
@@ -148,6 +153,10 @@ void UiBuilder::List(const std::vector<GameObject*>& drawn, const SceneIndex& in
             element.parent = ParentLayout(*parent, index);
         const auto order = static_cast<std::size_t>(object.sceneOrder());
         if (order < listed_.size()) listed_[order] = {frame_, static_cast<std::int32_t>(i)};
+    }
+    readable_.clear();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (Readable(elements_[i].parts)) readable_.push_back(static_cast<std::uint32_t>(i));
     }
     // Each parent comes before its children, and the elements laid out inside one follow it.
     for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -182,19 +191,19 @@ void UiBuilder::Build(const std::vector<GameObject*>& drawn, const SceneIndex& i
     const bool popping = pop.root != nullptr && pop.scale != 1.0f;
     const glm::vec2 centre =
         pop.root != nullptr ? RectOf(index.Of(*pop.root).rect).center() : glm::vec2(0.0f);
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
+    // The same list was built last frame: only what has something to read is visited.
+    const std::size_t visits = sameList ? readable_.size() : drawn.size();
+    for (std::size_t visit = 0; visit < visits; ++visit) {
+        const std::size_t i = sameList ? readable_[visit] : visit;
         Element& element = elements_[i];
         const std::int32_t parent = element.parent;
         const Parts& parts = element.parts;
         // Nothing to read and nothing drawn, as the last element in its place.
-        if (i < before && element.count == 0 && parts.rect == nullptr && parts.image == nullptr &&
-            parts.text == nullptr && parts.button == nullptr) {
-            continue;
-        }
+        if (!sameList && i < before && element.count == 0 && !Readable(parts)) continue;
         if (i < before && StaysFlat(i)) {
             marks_[i] = kFlat;
-            // The same list was built last frame, when all inside this one showed nothing too.
-            if (sameList) i += element.inside;
+            // All inside this one showed nothing last frame too.
+            if (sameList) visit += element.inside;
             continue;
         }
         Inputs inputs = Read(parts);

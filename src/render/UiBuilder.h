@@ -129,7 +129,8 @@ class UiBuilder {
         // `listedVersion_`.
         Parts parts;
         std::int32_t parent = -1;
-        // How many of the elements after it are laid out inside it.
+        // How many of the elements after it are laid out inside it (each has a layout, so
+        // they are also the next ones with something to read).
         std::uint32_t inside = 0;
         // Its vertices in kept_.
         std::uint32_t first = 0;
@@ -137,6 +138,8 @@ class UiBuilder {
     };
 
     static Inputs Read(const Parts& parts);
+    // A layout, image, text or button: an element of none draws nothing and lays out nothing.
+    static bool Readable(const Parts& parts);
     void List(const std::vector<GameObject*>& drawn, const SceneIndex& index);
     bool StaysFlat(std::size_t i) const;
     void AddElement(const Parts& parts, float grow, glm::vec2 centre,
@@ -157,6 +160,9 @@ class UiBuilder {
     // For each element of the list, in this build: kept, made again, or showing nothing as
     // it was built (kKept, kChanged, kFlat).
     std::vector<std::uint8_t> marks_;
+    // Where in the list of `listedVersion_` the elements with a layout, image, text or button
+    // are: while the list stays, the others (nothing to read, nothing drawn) are passed by.
+    std::vector<std::uint32_t> readable_;
     // The canvas system's version of the list last built.
     std::uint64_t listedVersion_ = 0;
     // By scene order: the frame an object was last listed in and where.

@@ -137,7 +137,8 @@ TEST_F(Frames, APressedButtonShowsDarkerUntilTheTouchEnds) {
 
 // The UI keeps what it drew while nothing it is drawn from changes: whatever changes between
 // two frames (a text, a size, a tint, a fill, a parent's layout, a press, an element switched off
-// or on), the frame must show it at once, exactly as a renderer drawing its first frame would.
+// or on, made or destroyed), the frame must show it at once, exactly as a renderer drawing its
+// first frame would.
 TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
     ASSERT_EQ(game.LoadFixture("render/flat.json"), "");
     GameObject* canvas = game.Named("Ui").at(0);
@@ -167,7 +168,8 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
     sign->SetParent(front, false);
     sign->AddComponent<RectTransform>()->size = {300, 300};
     sign->transform.localPosition = {0, 200, 0};
-    sign->AddComponent<Image>()->color = {1, 0.9f, 0.1f, 1};
+    auto* signImage = sign->AddComponent<Image>();
+    signImage->color = {1, 0.9f, 0.1f, 1};
     GameObject* card = nullptr;
     const struct {
         const char* change;
@@ -215,6 +217,15 @@ TEST_F(Frames, TheUiShowsEveryChangeInTheFrameItIsMade) {
              badge->AddComponent<RectTransform>()->size = {120, 120};
              badge->AddComponent<Image>()->sprite = "star";
          }},
+        {"the tint of the element made",
+         [&] {
+             game.engine.Find("Badge")->GetComponent<Image>()->color = {0.9f, 0.2f, 0.9f, 1};
+         }},
+        {"the tint of the last element after the list grew",
+         [&] {
+             signImage->color = {0.2f, 0.9f, 0.9f, 1};
+         }},
+        {"an element destroyed", [&] { game.engine.Destroy(game.engine.Find("Badge")); }},
         {"a canvas sent behind another", [&] { frontCanvas->sortOrder = -1; }},
         {"a canvas brought in front", [&] { frontCanvas->sortOrder = 1; }},
         {"a canvas switched off", [&] { frontCanvas->SetEnabled(false); }},

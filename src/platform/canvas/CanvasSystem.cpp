@@ -45,13 +45,20 @@ void CanvasSystem::AddTree(GameObject& object) const {
 
 bool CanvasSystem::KeptListHolds(std::uint64_t layout) const {
     if (layout != listedLayout_) return false;
+    // A sortOrder is a plain field, set without telling anyone.
     for (const ListedCanvas& listed : keptCanvases_) {
-        if (Drawn(*listed.canvas) != listed.drawn || listed.canvas->sortOrder != listed.sortOrder)
-            return false;
+        if (listed.canvas->sortOrder != listed.sortOrder) return false;
+    }
+    // Nothing was switched on or off or marked for destroying since the states last held.
+    const std::uint64_t switches = GameObject::switches();
+    if (switches == checkedSwitches_) return true;
+    for (const ListedCanvas& listed : keptCanvases_) {
+        if (Drawn(*listed.canvas) != listed.drawn) return false;
     }
     for (const SeenObject& seen : seen_) {
         if (Drawn(*seen.object) != seen.drawn) return false;
     }
+    checkedSwitches_ = switches;
     return true;
 }
 
@@ -83,6 +90,7 @@ const std::vector<GameObject*>& CanvasSystem::CollectDrawn(const Objects& object
         seen_.clear();
         for (Canvas* canvas : canvases_)
             AddTree(canvas->gameObject());
+        checkedSwitches_ = GameObject::switches();
         static std::uint64_t versions = 0;
         drawnVersion_ = ++versions;
     }

@@ -67,5 +67,7 @@ class CanvasSystem {
     mutable std::vector<GameObject*> kept_;
     mutable std::vector<ListedCanvas> keptCanvases_;
     mutable std::vector<SeenObject> seen_;
+    // GameObject::switches() when the states above were last found to hold.
+    mutable std::uint64_t checkedSwitches_ = 0;
     mutable std::uint64_t drawnVersion_ = 0;
 };

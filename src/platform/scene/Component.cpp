@@ -67,6 +67,7 @@ void Component::Refresh() {
     const bool shouldBeEffective = objectActive && enabled_;
     if (shouldBeEffective == effective_) return;
     effective_ = shouldBeEffective;
+    ++GameObject::switches_;
     if (effective_) {
         if (!started_ && !startQueued_) {
             startQueued_ = true;

@@ -222,6 +222,7 @@ void Engine::EndFrame() {
 void Engine::Destroy(GameObject* object) {
     if (object == nullptr || object->markedForDestroy_) return;
     object->markedForDestroy_ = true;
+    ++GameObject::switches_;
     for (GameObject* child : object->children_)
         Destroy(child);
     anyMarked_ = true;

@@ -18,6 +18,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    ++switches_;
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) PropagateActivation(nowActive);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -66,6 +67,10 @@ class GameObject final : public Object {
     }
 
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
+    // Changes whenever an object of any engine of the process is switched on or off or marked
+    // for destroying, or a component starts or stops taking part (isActiveAndEnabled): what
+    // reads only those states keeps what it read while this and the engine's layout stay.
+    static std::uint64_t switches() { return switches_; }
     SceneServices& engine() const { return engine_; }
     // The object's place in the scene's list (file order, then copies in creation order), kept
     // by the engine so that every system orders by the same number.
@@ -92,6 +97,8 @@ class GameObject final : public Object {
             return dynamic_cast<T*>(component);
         }
     }
+
+    static inline std::uint64_t switches_ = 0;
 
     SceneServices& engine_;
     bool activeSelf_ = true;
