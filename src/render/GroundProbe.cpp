@@ -18,6 +18,10 @@ constexpr float kSlack = 0.05f;
 constexpr float kSlackShare = 1.01f;
 // How far around a point a search reaches runs, across and up.
 constexpr float kLookAhead = 0.5f;
+// How many askers after one are looked at for its point when its own memory holds no answer
+// there: when shapes before it go, a shape's place passes to one before it, so the shape was
+// asked at that point, on that ground, under a later place.
+constexpr std::uint32_t kPassedOn = 8;
 // Room for rounding when a point is checked against the room of a search.
 constexpr float kRoomSlack = 0.01f;
 // How far a patch of level ground reaches round the point it was laid for, across and up.
@@ -106,9 +110,14 @@ std::optional<float> GroundProbe::Below(const glm::vec3& point, std::uint32_t as
     if (sameTracks && slot.floors == floorsSeen_ && SameBits(&slot.point, &point, sizeof point))
         return slot.ground;
     if (!sameTracks) slot.patch = Patch{};
-    const std::optional<float> onTracks = slot.patch.box.holds && OnPatch(slot.patch, point)
-                                              ? std::optional<float>(slot.patch.height)
-                                              : OnTracks(point, sameTracks, slot);
+    std::optional<float> onTracks;
+    if (slot.patch.box.holds && OnPatch(slot.patch, point)) {
+        onTracks = slot.patch.height;
+    } else {
+        const bool inRoom = sameTracks && InRoom(slot, point);
+        if (sameTracks && !inRoom && TakeOver(asker, point)) return slot.ground;
+        onTracks = OnTracks(point, inRoom, slot);
+    }
     slot.tracks = tracksSeen_;
     slot.floors = floorsSeen_;
     slot.point = point;
@@ -116,24 +125,43 @@ std::optional<float> GroundProbe::Below(const glm::vec3& point, std::uint32_t as
     return slot.ground;
 }
 
-std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, bool again, Asked& asked) const {
+bool GroundProbe::InRoom(const Asked& asked, const glm::vec3& point) const {
+    const glm::vec3 moved = glm::abs(point - asked.searched);
+    const float across = std::max(moved.x, moved.z) + slant_ * kSlackShare * moved.y;
+    return across + kRoomSlack < asked.room.across && moved.y + kRoomSlack < asked.room.up;
+}
+
+// An asker's memory holds only where it was asked and what was found there, so another's for
+// the same point on the same ground serves as well, bit for bit.
+bool GroundProbe::TakeOver(std::uint32_t asker, const glm::vec3& point) {
+    const std::size_t end =
+        std::min(asked_.size(), static_cast<std::size_t>(asker) + 1 + kPassedOn);
+    for (std::size_t other = static_cast<std::size_t>(asker) + 1; other < end; ++other) {
+        const Asked& before = asked_[other];
+        if (before.tracks == tracksSeen_ && before.floors == floorsSeen_ &&
+            SameBits(&before.point, &point, sizeof point)) {
+            asked_[asker] = before;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<float> GroundProbe::OnTracks(const glm::vec3& point, bool inRoom,
+                                           Asked& asked) const {
     std::optional<float> best;
     const float limit = point.y + kAbove;
     Holder holder;
-    if (again) {
-        const glm::vec3 moved = glm::abs(point - asked.searched);
-        const float across = std::max(moved.x, moved.z) + slant_ * kSlackShare * moved.y;
-        if (across + kRoomSlack < asked.room.across && moved.y + kRoomSlack < asked.room.up) {
-            // Every run this point can lie on was reached by that search; the others stay
-            // out of reach, and the bounds never pass over a sample that holds the point.
-            for (std::uint32_t i = 0; i < asked.count; ++i) {
-                const Reached& run = asked.runs[i];
-                const Node& leaf = nodes_[static_cast<std::size_t>(run.node)];
-                if (!Misses(leaf, point)) Run(run.track, leaf, point, limit, best, holder);
-            }
-            Settle(asked, point, best, holder);
-            return best;
+    if (inRoom) {
+        // Every run this point can lie on was reached by that search; the others stay
+        // out of reach, and the bounds never pass over a sample that holds the point.
+        for (std::uint32_t i = 0; i < asked.count; ++i) {
+            const Reached& run = asked.runs[i];
+            const Node& leaf = nodes_[static_cast<std::size_t>(run.node)];
+            if (!Misses(leaf, point)) Run(run.track, leaf, point, limit, best, holder);
         }
+        Settle(asked, point, best, holder);
+        return best;
     }
     asked.searched = point;
     asked.room = Room{};

@@ -168,9 +168,14 @@ class GroundProbe {
     bool MissesBox(const Node& node, const Box& box) const;
     bool SampleRivals(const Surface& surface, const TrackSample& s, const Box& box,
                       float height) const;
-    // The tracks' answer, searched anew into `asked` or, when `again`, through the runs of the
-    // search it holds from before, on the same tracks.
-    std::optional<float> OnTracks(const glm::vec3& point, bool again, Asked& asked) const;
+    // Whether the point lies within the room of the asker's last search, on the same tracks.
+    bool InRoom(const Asked& asked, const glm::vec3& point) const;
+    // Whether an asker after this one holds the answer for the same point on the same ground;
+    // if so, its memory becomes this asker's.
+    bool TakeOver(std::uint32_t asker, const glm::vec3& point);
+    // The tracks' answer, searched anew into `asked` or, when `inRoom`, through the runs of the
+    // search it holds from before.
+    std::optional<float> OnTracks(const glm::vec3& point, bool inRoom, Asked& asked) const;
     std::optional<float> OnFloors(const glm::vec3& point, std::optional<float> best) const;
     // Counts the floors anew if they differ from the ones last seen.
     void CheckFloors();

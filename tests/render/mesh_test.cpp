@@ -331,8 +331,9 @@ std::optional<float> EverySampleOfAll(const std::vector<std::vector<TrackSample>
 // Askers keeping a memory each under a key, asked in an order that shifts from frame to frame,
 // some not every frame: one runs along the track, one skims it higher up, one swings, one jumps
 // far off and back, one stands still on a floor that rises and falls and goes, and a key passes
-// to an asker somewhere else; halfway the tracks are laid again. Every answer must be what every
-// sample (or the floor) finds.
+// to an asker somewhere else; one comes to the point a later key stands on, on the same floor and
+// again once that key has left and the floor has risen; halfway the tracks are laid again. Every
+// answer must be what every sample (or the floor) finds.
 TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
     const std::vector<Layout> layouts = ProbedLayouts();
     const auto along = [](const std::vector<TrackSample>& samples, float share) {
@@ -369,6 +370,13 @@ TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
          [](const auto&, int, auto&) { return glm::vec3(-30.0f, 2.5f, -10.0f); }},
         {"destroyed", 7, 0, 149, 1,
          [](const auto& s, int, auto& on) { return on(s, 0.4f) + glm::vec3(0, 0.3f, 0); }},
+        {"stands where another comes", 3, 0, 29, 1,
+         [](const auto&, int, auto&) { return glm::vec3(-29.0f, 2.0f, -9.0f); }},
+        {"comes to a later key's point", 1, 0, 399, 1,
+         [](const auto& s, int f, auto& on) {
+             const bool there = (f >= 10 && f < 20) || f >= 40;
+             return there ? glm::vec3(-29.0f, 2.0f, -9.0f) : on(s, 0.1f) + glm::vec3(0, 0.5f, 0);
+         }},
         {"made in its place", 7, 150, 399, 3,
          [](const auto& s, int f, auto& on) {
              return on(s, 0.6f) + glm::vec3(1.0f, 0.2f + 0.01f * f, 0);
