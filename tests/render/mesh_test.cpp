@@ -197,20 +197,22 @@ TEST(GroundProbe, FindsWhatEverySampleOfEveryTrackFindsWhereTracksCrossAndStack)
     EXPECT_GT(found, 1000);
 }
 
+// The sample a share of the way along the samples.
+glm::vec3 Along(const std::vector<TrackSample>& samples, float share) {
+    const std::size_t at =
+        std::min(samples.size() - 1, static_cast<std::size_t>(share * samples.size()));
+    return samples[at].point;
+}
+
 // Points asked frame after frame in the same turns, each moving a little (a runner along the
 // track, a blade swinging out over an edge and back, something bobbing up through the surface,
 // one leaping from far off onto the track): the memory of the last search must answer what every
 // sample answers.
 TEST(GroundProbe, PointsMovingFromFrameToFrameFindWhatEverySampleFinds) {
     const std::vector<NamedTrack> tracks = ProbedTracks();
-    const auto along = [](const std::vector<TrackSample>& samples, float share) {
-        const std::size_t at =
-            std::min(samples.size() - 1, static_cast<std::size_t>(share * samples.size()));
-        return samples[at].point;
-    };
     const struct {
         const char* name;
-        glm::vec3 (*at)(const std::vector<TrackSample>&, int, decltype(along)&);
+        glm::vec3 (*at)(const std::vector<TrackSample>&, int, decltype(Along)&);
     } paths[] = {
         {"runs along",
          [](const auto& s, int f, auto& on) { return on(s, f / 400.0f) + glm::vec3(0, 0.6f, 0); }},
@@ -236,7 +238,7 @@ TEST(GroundProbe, PointsMovingFromFrameToFrameFindWhatEverySampleFinds) {
         for (int frame = 0; frame < 400; ++frame) {
             probe.BeginFrame();
             for (const auto& path : paths) {
-                const glm::vec3 point = path.at(samples, frame, along);
+                const glm::vec3 point = path.at(samples, frame, Along);
                 const auto expected = EverySample(samples, t.track.width(), point);
                 const auto height = probe.Below(point);
                 ASSERT_EQ(height.has_value(), expected.has_value())
@@ -336,11 +338,6 @@ std::optional<float> EverySampleOfAll(const std::vector<std::vector<TrackSample>
 // answer must be what every sample (or the floor) finds.
 TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
     const std::vector<Layout> layouts = ProbedLayouts();
-    const auto along = [](const std::vector<TrackSample>& samples, float share) {
-        const std::size_t at =
-            std::min(samples.size() - 1, static_cast<std::size_t>(share * samples.size()));
-        return samples[at].point;
-    };
     const glm::vec3 floorAt(-30.0f, 0.0f, -10.0f);
     constexpr float kFloorHalf = 3.0f;
     const struct {
@@ -350,7 +347,7 @@ TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
         int first;
         int last;
         int every;
-        glm::vec3 (*at)(const std::vector<TrackSample>&, int, decltype(along)&);
+        glm::vec3 (*at)(const std::vector<TrackSample>&, int, decltype(Along)&);
     } askers[] = {
         {"runs along", 4, 0, 399, 1,
          [](const auto& s, int f, auto& on) { return on(s, f / 400.0f) + glm::vec3(0, 0.6f, 0); }},
@@ -422,7 +419,7 @@ TEST(GroundProbe, AskersKeepingAMemoryEachFindWhatEverySampleFinds) {
             for (std::size_t n = 0; n < count; ++n) {
                 const auto& asker = askers[(n + static_cast<std::size_t>(frame) * 5) % count];
                 if (frame < asker.first || frame > asker.last || frame % asker.every != 0) continue;
-                const glm::vec3 point = asker.at(samples, frame, along);
+                const glm::vec3 point = asker.at(samples, frame, Along);
                 std::optional<float> expected = EverySampleOfAll(all, layout.tracks, point);
                 const bool onFloor = floorThere && std::abs(point.x - floorAt.x) <= kFloorHalf &&
                                      std::abs(point.z - floorAt.z) <= kFloorHalf &&
